@@ -1,0 +1,47 @@
+#include "countdown_refresh.h"
+
+#include "calendar_difference.h"
+#include "figure_text.h"
+#include "moment_text.h"
+
+namespace Countdown {
+
+void RefreshCountdown(CountdownWindow &window, const Clock &clock, const RegionalSettings &settings)
+{
+    // One sample for both date and time: two reads would pair the old date
+    // with the new day's time when midnight falls between them.
+    const QDateTime now = clock();
+    const QDate date = now.date();
+    window.today = MomentText(date, now.time(), settings);
+    window.orlavoday = TargetMomentText.toString();
+    window.SetLabelText(LabelName::lToday, window.today);
+
+    const std::optional<Moment> start = MomentFromText(window.today, settings, date.year());
+    if (!start) {
+        window.ReportUnreadableMoment(window.today, settings.locale.name());
+        return;
+    }
+    const std::optional<Moment> target = MomentFromText(window.orlavoday, settings, date.year());
+    if (!target) {
+        window.ReportUnreadableMoment(window.orlavoday, settings.locale.name());
+        return;
+    }
+    const auto figure = [&](CalendarUnit unit, QStringView pattern) {
+        return FormatFigure(CalendarDifference(unit, *start, *target), pattern, settings);
+    };
+
+    window.SetLabelText(LabelName::lSeconds, figure(CalendarUnit::Second, HeadlinePattern));
+    window.SetLabelText(LabelName::sSeconds, figure(CalendarUnit::Second, FigurePattern));
+    window.SetLabelText(LabelName::sMinutes, figure(CalendarUnit::Minute, FigurePattern));
+    window.SetLabelText(LabelName::sHours, figure(CalendarUnit::Hour, FigurePattern));
+    window.SetLabelText(LabelName::sDays, figure(CalendarUnit::Day, FigurePattern));
+    window.SetLabelText(LabelName::sMonths, figure(CalendarUnit::Month, FigurePattern));
+    window.SetTimerPeriod(1000);
+
+    // The test reads the figure as shown, so what the user sees decides.
+    if (LeadingNumber(window.LabelText(LabelName::sSeconds)) > 0)
+        return;
+    window.AnnounceArrival();
+}
+
+} // namespace Countdown

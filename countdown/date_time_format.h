@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace Countdown {
+
+// One piece of a Qt date-time format string ("dd.MM.yyyy", "h:mm:ss AP t").
+struct FormatToken {
+    enum class Kind { Literal, Field };
+    Kind kind = Kind::Literal;
+    // For a field, the letters as written ("dd", "MMM", "AP"); for a literal,
+    // the text it stands for, with quoting undone.
+    QString text;
+    bool quoted = false;
+
+    bool IsField(QChar letter) const { return kind == Kind::Field && text.front() == letter; }
+    bool IsAmPmField() const { return IsField(u'A') || IsField(u'a'); }
+    friend bool operator==(const FormatToken &, const FormatToken &) = default;
+};
+
+// Splits a format the way QLocale::toString reads it: runs of one field
+// letter, "AP"/"ap" as one field, quoted text and '' as literals.
+QList<FormatToken> TokeniseDateTimeFormat(QStringView format);
+
+// Puts tokens back into a format string that QLocale::toString renders the same.
+QString FormatFromTokens(const QList<FormatToken> &tokens);
+
+// A Moment has no time zone, so the zone field of a time format goes, together
+// with the brackets, blanks or comma that only served it:
+// "HH:mm:ss t" -> "HH:mm:ss", "t HH:mm:ss" -> "HH:mm:ss", "H:mm:ss (t)" -> "H:mm:ss".
+QString TimeFormatWithoutZone(QStringView format);
+
+} // namespace Countdown

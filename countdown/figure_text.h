@@ -1,0 +1,26 @@
+#pragma once
+
+#include "regional_settings.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace Countdown {
+
+// Twelve digits with leading zeros, in groups of three: the headline figure.
+inline constexpr QStringView HeadlinePattern = u"000,000,000,000";
+// No leading zeros, at least one digit, in groups of three: the five figure lines.
+inline constexpr QStringView FigurePattern = u"#,##0";
+
+// Renders a whole number by a digit pattern: each '0' is a digit that is
+// always written, a ',' between digit places asks for groups of three divided
+// by the user's grouping symbol. The digits are ASCII whatever the locale's
+// own digits are, so that LeadingNumber reads the figure back.
+QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &settings);
+
+// The number a text begins with: blanks, tabs and line feeds are skipped
+// wherever they stand, then an optional sign, then digits with at most one
+// full stop as the decimal point. 0 when the text begins with no number.
+double LeadingNumber(QStringView text);
+
+} // namespace Countdown

@@ -1,0 +1,10 @@
+#include "moment.h"
+
+namespace Countdown {
+
+Moment Moment::FromDateAndTime(QDate date, QTime time)
+{
+    return Moment{date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+} // namespace Countdown

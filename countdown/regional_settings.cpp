@@ -1,0 +1,11 @@
+#include "regional_settings.h"
+
+namespace Countdown {
+
+RegionalSettings RegionalSettings::FromLocale(const QLocale &locale)
+{
+    return RegionalSettings{locale, locale.dateFormat(QLocale::ShortFormat),
+                            locale.timeFormat(QLocale::LongFormat), locale.groupSeparator()};
+}
+
+} // namespace Countdown

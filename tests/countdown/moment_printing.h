@@ -1,0 +1,22 @@
+#pragma once
+
+#include "moment.h"
+
+#include <QTest>
+#include <optional>
+
+// Lets QCOMPARE show the moments it compares.
+namespace Countdown {
+inline char *toString(const Moment &moment)
+{
+    return QTest::toString(QDateTime(moment.Date(), moment.TimeOfDay()).toString(Qt::ISODate));
+}
+} // namespace Countdown
+
+namespace QTest {
+template <>
+inline char *toString(const std::optional<Countdown::Moment> &moment)
+{
+    return moment ? Countdown::toString(*moment) : qstrdup("(no moment)");
+}
+} // namespace QTest

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "countdown_refresh.h"
+
+#include <QHash>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+// The program's one window: the current moment, the headline figure and the
+// five figure lines, the "?" button and the one-second timer.
+class fMain : public QWidget, public Countdown::CountdownWindow {
+    Q_OBJECT
+
+public:
+    using SettingsSource = std::function<Countdown::RegionalSettings()>;
+
+    // The clock and the regional settings are the system's unless a caller
+    // (a test) brings its own.
+    explicit fMain(Countdown::Clock clock = SystemClock(), SettingsSource settings = SystemSettings());
+
+    static Countdown::Clock SystemClock();
+    static SettingsSource SystemSettings();
+
+    // The load event: the first refresh, before the window is first shown.
+    // It may end the program at once, when the target has already passed.
+    void Form_Load();
+    // True once the arrival message has been dismissed: the program is over.
+    bool HasEnded() const { return m_ended; }
+    int ExitCode() const { return m_exitCode; }
+    void ShowCentred();
+
+    // The six bold captions, by their indexes; the screen order differs.
+    std::array<QLabel *, 6> Label1{};
+    QLabel *lToday = nullptr;
+    QLabel *lSeconds = nullptr;
+    QLabel *sSeconds = nullptr;
+    QLabel *sMinutes = nullptr;
+    QLabel *sHours = nullptr;
+    QLabel *sDays = nullptr;
+    QLabel *sMonths = nullptr;
+    QPushButton *cmdAbout = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    // What Timer1 is set to: 0 until the first refresh.
+    int TimerPeriod() const { return m_timerPeriod; }
+
+    void SetLabelText(QStringView labelName, const QString &text) override;
+    QString LabelText(QStringView labelName) const override;
+    void SetTimerPeriod(int milliseconds) override;
+    void ReportUnreadableMoment(const QString &text, const QString &localeName) override;
+
+private slots:
+    void Timer1_Timer();
+    void cmdAbout_Click();
+
+private:
+    void AnnounceArrival() override;
+    void RefreshCountdown();
+    void ArmTimer1();
+    void EndProgram(int exitCode);
+    QLabel *AddLabel(const QString &name, const QString &initialText, QRect geometry,
+                     const std::optional<QFont> &ownFont, bool opaque);
+
+    Countdown::Clock m_clock;
+    SettingsSource m_settings;
+    QHash<QString, QLabel *> m_labelsByName;
+    int m_timerPeriod = 0;
+    bool m_arriving = false;
+    bool m_ended = false;
+    int m_exitCode = 0;
+};

@@ -1,0 +1,212 @@
+#include "fmain.h"
+#include "message_box_driver.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A clock the test sets by hand.
+struct HandClock {
+    std::shared_ptr<QDateTime> now = std::make_shared<QDateTime>(QDate(1998, 4, 14), QTime(11, 17, 13));
+    Countdown::Clock AsClock() const
+    {
+        return [now = now] { return *now; };
+    }
+};
+
+fMain::SettingsSource Locale(const QString &name)
+{
+    return [name] { return Countdown::RegionalSettings::FromLocale(QLocale(name)); };
+}
+
+QWidget *Child(const fMain &window, const QString &name, int label1Index)
+{
+    if (label1Index >= 0)
+        return window.Label1[label1Index];
+    return window.findChild<QWidget *>(name);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void children_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");  // Label1's index, -1 for the others
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("opaque");
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft | Qt::AlignTop;
+        // Geometry in pixels: the layout's twips divided by 15.
+        QTest::newRow("Today caption") << u"Label1"_s << 0 << QRect(14, 7, 36, 15) << 8.25 << true << false << left;
+        QTest::newRow("lToday") << u"lToday"_s << -1 << QRect(63, 7, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("lSeconds") << u"lSeconds"_s << -1 << QRect(14, 28, 274, 36) << 24.0 << false << true
+                                  << int(Qt::AlignHCenter | Qt::AlignTop);
+        QTest::newRow("Seconds caption") << u"Label1"_s << 1 << QRect(56, 77, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sSeconds") << u"sSeconds"_s << -1 << QRect(140, 77, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Minutes caption") << u"Label1"_s << 2 << QRect(56, 91, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sMinutes") << u"sMinutes"_s << -1 << QRect(140, 91, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Hours caption") << u"Label1"_s << 5 << QRect(56, 105, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sHours") << u"sHours"_s << -1 << QRect(140, 105, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Days caption") << u"Label1"_s << 3 << QRect(56, 119, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sDays") << u"sDays"_s << -1 << QRect(140, 119, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Months caption") << u"Label1"_s << 4 << QRect(56, 133, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sMonths") << u"sMonths"_s << -1 << QRect(140, 133, 155, 15) << 8.25 << false << true << left;
+    }
+    void children()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QRect, geometry);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        QFETCH(bool, opaque);
+        QFETCH(int, alignment);
+        const fMain window;
+        auto *label = qobject_cast<QLabel *>(Child(window, name, index));
+        QVERIFY(label);
+        QCOMPARE(label->objectName(), name);
+        if (index >= 0)
+            QCOMPARE(label->property("index").toInt(), index);
+        QCOMPARE(label->geometry(), geometry);
+        QCOMPARE(label->font().families().value(0), u"Comic Sans MS"_s);
+        QCOMPARE(label->font().families().value(1), u"Comic Neue"_s);
+        QCOMPARE(label->font().pointSizeF(), pointSize);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->autoFillBackground(), opaque);
+        QCOMPARE(int(label->alignment()), alignment);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    void buttonAndTimer()
+    {
+        const fMain window;
+        QCOMPARE(window.cmdAbout->text(), u"?"_s);
+        QCOMPARE(window.cmdAbout->geometry(), QRect(273, 119, 29, 32));
+        QCOMPARE(window.cmdAbout->font().pointSizeF(), 18.0);
+        QVERIFY(window.cmdAbout->font().bold());
+        QVERIFY(window.cmdAbout->isDefault());
+        // Drawn above the figure rows it overlaps: the last child is on top.
+        QCOMPARE(window.childAt(window.cmdAbout->geometry().center()), window.cmdAbout);
+        QCOMPARE(window.TimerPeriod(), 0);
+        QVERIFY(!window.Timer1->isActive());
+    }
+
+    void frame()
+    {
+        const fMain window;
+        QCOMPARE(window.windowTitle(), u"Counting till 2000"_s);
+        QCOMPARE(window.size(), QSize(304, 154));
+        const Qt::WindowFlags flags = window.windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
+        QCOMPARE(window.palette().color(QPalette::WindowText), window.palette().color(QPalette::ButtonText));
+        QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(window.cursor().hotSpot(), QPoint(0, 0));
+        QCOMPARE(window.cmdAbout->cursor().pixmap().size(), QSize(32, 32));
+    }
+
+    void resizingMovesNothing()
+    {
+        fMain window;
+        window.show();
+        const QRect before = window.sDays->geometry();
+        window.resize(500, 300);
+        QCOMPARE(window.sDays->geometry(), before);
+        window.resize(200, 100);
+        QCOMPARE(window.sDays->geometry(), before);
+    }
+
+    void loadFillsEveryText()
+    {
+        HandClock clock;
+        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        window.Form_Load();
+        QCOMPARE(window.lToday->text(), u"4/14/98 11:17:13 AM"_s);
+        QCOMPARE(window.lSeconds->text(), u"000,054,132,167"_s);
+        QCOMPARE(window.sSeconds->text(), u"54,132,167"_s);
+        QCOMPARE(window.sMinutes->text(), u"902,203"_s);
+        QCOMPARE(window.sHours->text(), u"15,037"_s);
+        QCOMPARE(window.sDays->text(), u"627"_s);
+        QCOMPARE(window.sMonths->text(), u"21"_s);
+        QCOMPARE(window.TimerPeriod(), 1000);
+        QVERIFY(window.Timer1->isActive());
+        QVERIFY(!window.HasEnded());
+    }
+
+    void tickLandsJustAfterTheSecond_data()
+    {
+        QTest::addColumn<int>("millisecond");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("on the second") << 0 << 1002;
+        QTest::newRow("four tenths in") << 400 << 602;
+        QTest::newRow("just before the next") << 999 << 3;
+    }
+    void tickLandsJustAfterTheSecond()
+    {
+        QFETCH(int, millisecond);
+        QFETCH(int, interval);
+        HandClock clock;
+        *clock.now = clock.now->addMSecs(millisecond);
+        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        window.Form_Load();
+        QCOMPARE(window.Timer1->interval(), interval);
+        QCOMPARE(window.Timer1->timerType(), Qt::PreciseTimer);
+    }
+
+    void ticksRefresh()
+    {
+        HandClock clock;
+        fMain window(clock.AsClock(), Locale(u"de_DE"_s));
+        window.Form_Load();
+        *clock.now = QDateTime({1999, 12, 31}, {23, 0, 0, 998});
+        QTRY_COMPARE_WITH_TIMEOUT(window.sSeconds->text(), u"3.600"_s, 1000);
+        QCOMPARE(window.lToday->text(), u"31.12.99 23:00:00"_s);
+    }
+
+    void returnAndEnterClickTheButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void returnAndEnterClickTheButton()
+    {
+        QFETCH(int, key);
+        HandClock clock;
+        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // The clock moves on while the message is open; dismissing it refreshes at once.
+        const auto seen = WhenMessageBoxOpens([&](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), u"About Orlavo Counter"_s);
+            *clock.now = QDateTime({1999, 12, 31}, {23, 59, 59});
+        });
+        window.Timer1->stop();
+        QTest::keyClick(&window, Qt::Key(key));
+        QVERIFY(*seen);
+        QCOMPARE(window.sSeconds->text(), u"1"_s);
+        QCOMPARE(window.TimerPeriod(), 1000);
+        QVERIFY(window.Timer1->isActive());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"

@@ -1,0 +1,147 @@
+#include "fmain.h"
+#include "message_box_driver.h"
+#include "messages.h"
+
+#include <QLabel>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+fMain::SettingsSource English()
+{
+    return [] { return Countdown::RegionalSettings::FromLocale(QLocale(u"en_US"_s)); };
+}
+
+Countdown::Clock StoppedAt(const QDateTime &now)
+{
+    return [now] { return now; };
+}
+
+int VisibleMessageBoxes()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += qobject_cast<QMessageBox *>(widget) && widget->isVisible();
+    return count;
+}
+
+} // namespace
+
+class MessagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Ending the program leaves Qt's quit flag raised, which would make every
+    // later message box return at once; a turn of the main loop lowers it.
+    void cleanup()
+    {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("About") << AboutMessageText()
+                               << u"Orlavo Counter\r\nIdrisel, Pellmoor, Netherlands\r\norlavo@pellmoor.example"_s;
+        QTest::newRow("arrival") << ArrivalMessageText()
+                                 << u"Orlavo has arrived.\r\nThe year of Aquarius.\r\nComputers aren't that fond of "
+                                    u"water.\r\nExperiencing beserk PC problems?\r\nPellmoor NL\r\n"
+                                    u"orlavo@pellmoor.example"_s;
+    }
+    void texts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    void aboutBox()
+    {
+        QWidget window;
+        const std::unique_ptr<QMessageBox> box(CreateAboutMessage(&window));
+        QCOMPARE(box->windowTitle(), u"About Orlavo Counter"_s);
+        QCOMPARE(box->text(), AboutMessageText());
+        QCOMPARE(box->icon(), QMessageBox::Information);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(box->parentWidget(), &window);
+    }
+
+    void arrivalBox()
+    {
+        const std::unique_ptr<QMessageBox> box(CreateArrivalMessage());
+        QCOMPARE(box->windowTitle(), u"Orlavo"_s);
+        QCOMPARE(box->text(), ArrivalMessageText());
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void arrivalHidesTheWindowAndEnds()
+    {
+        fMain window(StoppedAt(QDateTime({2000, 1, 1}, {0, 0})), English());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool hiddenWhileShown = false;
+        const auto seen = WhenMessageBoxOpens([&](QMessageBox *box) {
+            hiddenWhileShown = !window.isVisible();
+            QCOMPARE(box->windowTitle(), u"Orlavo"_s);
+        });
+        window.Form_Load();
+        QVERIFY(*seen);
+        QVERIFY(hiddenWhileShown);
+        QCOMPARE(window.sSeconds->text(), u"0"_s);
+        QVERIFY(window.HasEnded());
+        QCOMPARE(window.ExitCode(), 0);
+        QVERIFY(!window.Timer1->isActive());
+    }
+
+    void ticksDuringTheArrivalShowNoSecondMessage()
+    {
+        fMain window(StoppedAt(QDateTime({2001, 1, 1}, {0, 0})), English());
+        int boxesWhileOpen = 0;
+        const auto seen = WhenMessageBoxOpens([&](QMessageBox *) {
+            // Ticks go on inside the message's event loop, each one past the target.
+            for (int tick = 0; tick < 3; ++tick) {
+                window.Timer1->start(0);
+                QTest::qWait(20);
+            }
+            boxesWhileOpen = VisibleMessageBoxes();
+        });
+        window.Form_Load();
+        QVERIFY(*seen);
+        QCOMPARE(boxesWhileOpen, 1);
+        QVERIFY(window.HasEnded());
+        QCOMPARE(window.sSeconds->text(), u"-31,622,400"_s);
+    }
+
+    void targetPassingDuringTheAboutMessage()
+    {
+        auto now = std::make_shared<QDateTime>(QDate(1999, 12, 31), QTime(23, 59, 58));
+        fMain window([now] { return *now; }, English());
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Timer1->stop();  // no tick comes while the About message is open
+
+        QStringList titles;
+        const auto about = WhenMessageBoxOpens([&](QMessageBox *box) {
+            titles << box->windowTitle();
+            *now = QDateTime({2000, 1, 1}, {0, 0, 1});
+            // Dismissing About refreshes, which finds the target passed.
+            WhenMessageBoxOpens([&](QMessageBox *arrival) { titles << arrival->windowTitle(); });
+        });
+        window.cmdAbout->click();
+        QVERIFY(*about);
+        QCOMPARE(titles, (QStringList{u"About Orlavo Counter"_s, u"Orlavo"_s}));
+        QVERIFY(window.HasEnded());
+    }
+};
+
+QTEST_MAIN(MessagesTest)
+#include "tst_messages.moc"

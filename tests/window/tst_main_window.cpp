@@ -1,5 +1,6 @@
 #include "fmain.h"
 #include "message_box_driver.h"
+#include "program_identity.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -119,6 +120,17 @@ private slots:
         QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(window.cursor().hotSpot(), QPoint(0, 0));
         QCOMPARE(window.cmdAbout->cursor().pixmap().size(), QSize(32, 32));
+    }
+
+    void identity()
+    {
+        SetProgramIdentity();
+        QCOMPARE(QApplication::organizationName(), u"Pellmoor"_s);
+        QCOMPARE(QApplication::applicationName(), u"Orlavo Counter"_s);
+        QCOMPARE(QApplication::applicationVersion(), u"9999.9999.9999"_s);
+        QCOMPARE(QApplication::desktopFileName(), u"example.pellmoor.OrlavoCounter"_s);
+        const QIcon icon = QApplication::windowIcon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     }
 
     void resizingMovesNothing()

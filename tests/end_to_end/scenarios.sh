@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# End-to-end scenarios against the built program.
+# Usage: scenarios.sh SCENARIO PROGRAM SCREENSHOT_FOLDER
+set -euo pipefail
+scenario=$1
+PROGRAM=$2
+SCREENSHOTS=$3
+source "$(dirname "$0")/desktop.sh"
+
+counting_window_is_right() {
+    local id=$1 info
+    info=$(xwininfo -id "$id")
+    grep -q 'Width: 304$' <<<"$info" && grep -q 'Height: 154$' <<<"$info" \
+        || fail "client area is not 304 x 154: $info"
+    local x y
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    # Centred on the 800 x 600 screen, give or take a pixel of rounding.
+    [ $((x - 248)) -ge -1 ] && [ $((x - 248)) -le 1 ] && [ $((y - 223)) -ge -1 ] && [ $((y - 223)) -le 1 ] \
+        || fail "window not centred: client at $x,$y"
+    xprop -id "$id" WM_CLASS | grep -q '"orlavo-counter"' || fail "WM_CLASS: $(xprop -id "$id" WM_CLASS)"
+    xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
+    # Motif hints: functions and decorations without minimise (0x8/0x20) or maximise (0x10/0x40).
+    local hints functions decorations
+    hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed 's/.*= //')
+    functions=$(cut -d, -f2 <<<"$hints")
+    decorations=$(cut -d, -f3 <<<"$hints")
+    [ $((functions & 0x18)) -eq 0 ] && [ $((functions & 0x20)) -ne 0 ] \
+        || fail "window functions $functions offer minimise or maximise, or no close"
+    [ $((decorations & 0x60)) -eq 0 ] || fail "window decorations $decorations have minimise or maximise boxes"
+}
+
+figures_tick() {
+    local id=$1 before
+    before=$(window_picture_sum "$id")
+    for _ in $(seq 30); do
+        sleep 0.1
+        [ "$(window_picture_sum "$id")" != "$before" ] && return 0
+    done
+    fail "the window did not change within 3 s"
+}
+
+case "$scenario" in
+window)
+    start_desktop
+    start_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8
+    id=$(wait_for_window "Counting till 2000")
+    counting_window_is_right "$id"
+    figures_tick "$id"
+    screenshot window-en_US
+    press_in "$id" alt+F4
+    expect_exit 2 0
+    ;;
+german)
+    start_desktop
+    start_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8
+    id=$(wait_for_window "Counting till 2000")
+    counting_window_is_right "$id"
+    figures_tick "$id"
+    screenshot window-de_DE
+    press_in "$id" alt+F4
+    expect_exit 2 0
+    ;;
+arrival)
+    start_desktop
+    start_program "1999-12-31 23:59:57" LC_ALL=en_US.UTF-8
+    main=$(wait_for_window "Counting till 2000")
+    figures_tick "$main"
+    arrival=$(wait_for_window "Orlavo" 6)
+    xwininfo -id "$main" 2>/dev/null | grep -q 'IsViewable' && fail "the counting window is still shown"
+    xprop -id "$arrival" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' || fail "arrival message is not kept above"
+    screenshot arrival
+    sleep 3
+    [ "$(visible_windows_named Orlavo)" -eq 1 ] || fail "$(visible_windows_named Orlavo) arrival messages after 3 s"
+    press_in "$arrival" Return
+    expect_exit 1 0
+    ;;
+late-start)
+    start_desktop
+    start_program "2001-01-01 00:00:00" LC_ALL=en_US.UTF-8
+    for _ in $(seq 200); do
+        [ "$(visible_windows_named 'Counting till 2000')" -eq 0 ] || fail "the counting window was shown"
+        [ "$(visible_windows_named Orlavo)" -eq 1 ] && break
+        sleep 0.02
+    done
+    arrival=$(wait_for_window "Orlavo" 1)
+    sleep 0.5
+    [ "$(visible_windows_named 'Counting till 2000')" -eq 0 ] || fail "the counting window was shown"
+    press_in "$arrival" Return
+    expect_exit 1 0
+    ;;
+about)
+    start_desktop
+    start_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8
+    main=$(wait_for_window "Counting till 2000")
+    press_in "$main" Return
+    about=$(wait_for_window "About Orlavo Counter" 3)
+    # The message covers the figures; moved aside, they are seen to go on.
+    xdotool windowmove --sync "$about" 0 0
+    figures_tick "$main"
+    screenshot about
+    press_in "$about" Return
+    for _ in $(seq 40); do [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ] && break; sleep 0.05; done
+    [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ] || fail "About message still open"
+    kill -0 "$program_pid" || fail "the program ended with the About message"
+    press_in "$main" alt+F4
+    expect_exit 2 0
+    ;;
+about-then-arrival)
+    start_desktop
+    start_program "1999-12-31 23:59:58" LC_ALL=en_US.UTF-8
+    main=$(wait_for_window "Counting till 2000")
+    press_in "$main" Return
+    wait_for_window "About Orlavo Counter" 3 >/dev/null
+    arrival=$(wait_for_window "Orlavo" 5)
+    xprop -id "$arrival" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' || fail "arrival message is not kept above"
+    screenshot about-then-arrival
+    [ "$(visible_windows_named Orlavo)" -eq 1 ] || fail "more than one arrival message"
+    press_in "$arrival" Return
+    expect_exit 1 0
+    ;;
+no-display)
+    status=0
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] || fail "exit status $status without a display, expected 1: $err"
+    [ "$(wc -l <<<"$err")" -eq 1 ] || fail "expected one line on stderr, got: $err"
+    grep -q 'no display' <<<"$err" || fail "unclear message: $err"
+    ;;
+*)
+    fail "unknown scenario $scenario"
+    ;;
+esac
+echo "PASS: $scenario"

@@ -1,0 +1,5 @@
+#pragma once
+
+// Names the program to Qt, and through it to the desktop: maker, product,
+// version, desktop entry and the clock-face icon.
+void SetProgramIdentity();

@@ -133,6 +133,15 @@ private slots:
         QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
     }
 
+    void escapeDoesNotClose()
+    {
+        fMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+    }
+
     void resizingMovesNothing()
     {
         fMain window;

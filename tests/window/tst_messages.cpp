@@ -3,6 +3,7 @@
 #include "messages.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +119,27 @@ private slots:
         QCOMPARE(boxesWhileOpen, 1);
         QVERIFY(window.HasEnded());
         QCOMPARE(window.sSeconds->text(), u"-31,622,400"_s);
+    }
+
+    void unreadableTextEndsWithAClearMessage()
+    {
+        // A time format whose text cannot be read back: no figures from it.
+        fMain window(StoppedAt(QDateTime({1998, 4, 14}, {11, 17, 13})), [] {
+            Countdown::RegionalSettings settings = Countdown::RegionalSettings::FromLocale(QLocale(u"en_US"_s));
+            settings.shortDateFormat = u"yyyy"_s;
+            settings.longTimeFormat = u"HH:mm:ss MMMM"_s;
+            return settings;
+        });
+        QString message;
+        const auto seen = WhenMessageBoxOpens([&](QMessageBox *box) { message = box->text(); });
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"cannot be read back"_s));
+        window.Form_Load();
+        QVERIFY(*seen);
+        QVERIFY2(message.contains(u"\"1998 11:17:13 MMMM\""_s), qPrintable(message));
+        QVERIFY(message.contains(u"en_US"_s));
+        QCOMPARE(window.sSeconds->text(), u"000.000.000.000"_s);
+        QVERIFY(window.HasEnded());
+        QCOMPARE(window.ExitCode(), 1);
     }
 
     void targetPassingDuringTheAboutMessage()

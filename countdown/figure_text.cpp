@@ -1,5 +1,7 @@
 #include "figure_text.h"
 
+#include <iterator>
+
 namespace Countdown {
 
 QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &settings)
@@ -7,23 +9,28 @@ QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &
     const qsizetype fewestDigits = pattern.count(u'0');
     const bool grouped = pattern.contains(u',');
 
-    // Unsigned, so that the most negative value has a magnitude too.
+    // The digits from the right; unsigned, so that the most negative value
+    // has a magnitude too.
+    char16_t digits[32];
+    qsizetype count = 0;
     quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
-    QString digits;
     do {
-        digits.prepend(QChar(char16_t(u'0' + magnitude % 10)));
+        digits[count++] = char16_t(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
-    if (digits.size() < fewestDigits)
-        digits.prepend(QString(fewestDigits - digits.size(), u'0'));
+    while (count < fewestDigits && count < qsizetype(std::size(digits)))
+        digits[count++] = u'0';
 
     QString text;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (grouped && i > 0 && (digits.size() - i) % 3 == 0)
+    text.reserve(count + (count / 3) * settings.groupSeparator.size() + 1);
+    if (value < 0)
+        text += u'-';
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        text += QChar(digits[i]);
+        if (grouped && i > 0 && i % 3 == 0)
             text += settings.groupSeparator;
-        text += digits[i];
     }
-    return value < 0 ? u'-' + text : text;
+    return text;
 }
 
 double LeadingNumber(QStringView text)

@@ -1,0 +1,168 @@
+// Measures X programs from the outside, as a user sees them.
+//
+//   xprobe startup RUNS -- COMMAND...   milliseconds from exec to the first
+//                                       window mapped, one line per run
+//   xprobe ticks TITLE SECONDS          when the picture of the window named
+//                                       TITLE changes, against the clock's seconds
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double RealSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+double MonotonicMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+int Startup(Display *display, int runs, char **command)
+{
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, True);
+    for (int run = 0; run < runs; ++run) {
+        const double start = MonotonicMs();
+        const pid_t child = fork();
+        if (child == 0) {
+            execvp(command[0], command);
+            std::perror("xprobe: exec");
+            _exit(127);
+        }
+        double mapped = -1;
+        while (mapped < 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect)
+                mapped = MonotonicMs();
+        }
+        std::printf("%.2f\n", mapped - start);
+        std::fflush(stdout);
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        XSync(display, True);  // drop the unmap and destroy events of this run
+    }
+    return 0;
+}
+
+Window FindByTitle(Display *display, Window window, const std::string &title)
+{
+    char *name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        const bool match = title == name;
+        XFree(name);
+        if (match)
+            return window;
+    }
+    Window rootReturn = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &rootReturn, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = FindByTitle(display, children[i], title);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+uint64_t PictureHash(Display *display, Window window, int width, int height)
+{
+    XImage *image = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    uint64_t hash = 1469598103934665603ull;
+    const size_t bytes = size_t(image->bytes_per_line) * size_t(image->height);
+    for (size_t i = 0; i < bytes; ++i)
+        hash = (hash ^ uint8_t(image->data[i])) * 1099511628211ull;
+    XDestroyImage(image);
+    return hash;
+}
+
+int Ticks(Display *display, const std::string &title, double seconds)
+{
+    const Window window = FindByTitle(display, DefaultRootWindow(display), title);
+    if (!window) {
+        std::fprintf(stderr, "xprobe: no window \"%s\"\n", title.c_str());
+        return 1;
+    }
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+
+    std::vector<double> changes;
+    uint64_t last = PictureHash(display, window, attributes.width, attributes.height);
+    const double end = RealSeconds() + seconds;
+    for (double now = RealSeconds(); now < end; now = RealSeconds()) {
+        const uint64_t hash = PictureHash(display, window, attributes.width, attributes.height);
+        if (hash != last) {
+            changes.push_back(RealSeconds());
+            last = hash;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    if (changes.size() < 3) {
+        std::fprintf(stderr, "xprobe: only %zu changes\n", changes.size());
+        return 1;
+    }
+
+    // Each whole second between the first and the last change should show
+    // exactly one change.
+    std::map<long, int> perSecond;
+    std::vector<double> phases;
+    for (const double change : changes) {
+        const long second = long(change);
+        ++perSecond[second];
+        phases.push_back((change - double(second)) * 1000.0);
+    }
+    const long first = long(changes.front());
+    const long lastSecond = long(changes.back());
+    int skipped = 0, twice = 0;
+    for (long second = first + 1; second < lastSecond; ++second) {
+        const int count = perSecond.count(second) ? perSecond[second] : 0;
+        skipped += count == 0;
+        twice += std::max(0, count - 1);
+    }
+    std::sort(phases.begin(), phases.end());
+    std::printf("changes=%zu min_ms=%.1f median_ms=%.1f max_ms=%.1f skipped=%d twice=%d\n", changes.size(),
+                phases.front(), phases[phases.size() / 2], phases.back(), skipped, twice);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xprobe: cannot open the display\n");
+        return 1;
+    }
+    if (argc >= 5 && std::strcmp(argv[1], "startup") == 0 && std::strcmp(argv[3], "--") == 0)
+        return Startup(display, std::atoi(argv[2]), argv + 4);
+    if (argc == 4 && std::strcmp(argv[1], "ticks") == 0)
+        return Ticks(display, argv[2], std::atof(argv[3]));
+    std::fprintf(stderr, "usage: xprobe startup RUNS -- COMMAND... | xprobe ticks TITLE SECONDS\n");
+    return 2;
+}

@@ -6,6 +6,12 @@
 
 int main(int argc, char *argv[])
 {
+    // The window is small and changes once a second: its pixels cost less to
+    // send over the X connection than to hand over in shared memory, whose
+    // completion events would wake the program twice more every second.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+
     BeginDisplayGuard("orlavo-counter");
     QApplication application(argc, argv);
     EndDisplayGuard();

@@ -41,23 +41,15 @@ figures_tick() {
 }
 
 case "$scenario" in
-window)
+window | german)
+    locale=en_US
+    [ "$scenario" = german ] && locale=de_DE
     start_desktop
-    start_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8
+    start_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8
     id=$(wait_for_window "Counting till 2000")
     counting_window_is_right "$id"
     figures_tick "$id"
-    screenshot window-en_US
-    press_in "$id" alt+F4
-    expect_exit 2 0
-    ;;
-german)
-    start_desktop
-    start_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8
-    id=$(wait_for_window "Counting till 2000")
-    counting_window_is_right "$id"
-    figures_tick "$id"
-    screenshot window-de_DE
+    screenshot window-$locale
     press_in "$id" alt+F4
     expect_exit 2 0
     ;;

@@ -1,6 +1,10 @@
 # Helpers for driving the built program on a virtual X display with openbox.
 # Sourced by scenarios.sh; every helper fails the test loudly.
 
+# Sanitizer builds start and end more slowly; their test preset stretches
+# every wait by this factor.
+time_scale=${ORLAVO_E2E_TIME_SCALE:-1}
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -60,7 +64,7 @@ start_program() {
 # Prints the id of the visible window whose title is exactly "$1", waiting up to $2 seconds.
 wait_for_window() {
     local title=$1 seconds=${2:-10} id
-    for _ in $(seq $((seconds * 20))); do
+    for _ in $(seq $((seconds * 20 * time_scale))); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended before \"$title\" showed: $(cat "$work/err")"
@@ -87,7 +91,7 @@ visible_windows_named() {
 # Waits up to $1 seconds for the program to end and checks its exit status is $2.
 expect_exit() {
     local seconds=$1 status=$2
-    for _ in $(seq $((seconds * 20))); do
+    for _ in $(seq $((seconds * 20 * time_scale))); do
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.05
     done

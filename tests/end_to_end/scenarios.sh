@@ -117,6 +117,10 @@ no-display)
     [ "$status" -eq 1 ] || fail "exit status $status without a display, expected 1: $err"
     [ "$(wc -l <<<"$err")" -eq 1 ] || fail "expected one line on stderr, got: $err"
     grep -q 'no display' <<<"$err" || fail "unclear message: $err"
+    # A display that refuses the connection reads the same.
+    status=0
+    err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4093 "$PROGRAM" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "refused display: status $status, $err"
     ;;
 *)
     fail "unknown scenario $scenario"

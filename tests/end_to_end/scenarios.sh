@@ -55,10 +55,11 @@ window | german)
     ;;
 arrival)
     start_desktop
-    start_program "1999-12-31 23:59:57" LC_ALL=en_US.UTF-8
+    # A few seconds before the target, so that a slow start still shows the count.
+    start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
     main=$(wait_for_window "Counting till 2000")
     figures_tick "$main"
-    arrival=$(wait_for_window "Orlavo" 6)
+    arrival=$(wait_for_window "Orlavo" 10)
     xwininfo -id "$main" 2>/dev/null | grep -q 'IsViewable' && fail "the counting window is still shown"
     xprop -id "$arrival" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' || fail "arrival message is not kept above"
     screenshot arrival
@@ -100,11 +101,11 @@ about)
     ;;
 about-then-arrival)
     start_desktop
-    start_program "1999-12-31 23:59:58" LC_ALL=en_US.UTF-8
+    start_program "1999-12-31 23:59:54" LC_ALL=en_US.UTF-8
     main=$(wait_for_window "Counting till 2000")
     press_in "$main" Return
     wait_for_window "About Orlavo Counter" 3 >/dev/null
-    arrival=$(wait_for_window "Orlavo" 5)
+    arrival=$(wait_for_window "Orlavo" 10)
     xprop -id "$arrival" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' || fail "arrival message is not kept above"
     screenshot about-then-arrival
     [ "$(visible_windows_named Orlavo)" -eq 1 ] || fail "more than one arrival message"

@@ -101,9 +101,16 @@ expect_exit() {
     [ "$actual" -eq "$status" ] || fail "exit status $actual, expected $status; stderr: $(cat "$work/err")"
 }
 
+# Gives window $1 the keyboard focus, as a click would, and presses key $2.
 press_in() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
-    xdotool key "$2"
+    local window=$1 key=$2
+    for _ in $(seq $((40 * time_scale))); do
+        xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window" 2>/dev/null || true
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+        sleep 0.05
+    done
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "window $window did not take the focus"
+    xdotool key "$key"
 }
 
 window_picture_sum() {

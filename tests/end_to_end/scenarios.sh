@@ -33,11 +33,11 @@ counting_window_is_right() {
 figures_tick() {
     local id=$1 before
     before=$(window_picture_sum "$id")
-    for _ in $(seq 30); do
+    for _ in $(seq $((30 * time_scale))); do
         sleep 0.1
         [ "$(window_picture_sum "$id")" != "$before" ] && return 0
     done
-    fail "the window did not change within 3 s"
+    fail "the window did not change within $((3 * time_scale)) s"
 }
 
 case "$scenario" in

@@ -26,7 +26,7 @@ start_desktop() {
     # openbox announces itself before it is ready, and a window mapped while
     # it starts stays without a frame: it is ready once a probe window gets one.
     local attempt
-    for attempt in $(seq 10); do
+    for attempt in $(seq 5); do
         if window_gets_a_frame; then
             return 0
         fi
@@ -34,14 +34,20 @@ start_desktop() {
     fail "openbox did not start managing windows: $(cat "$work/openbox.err")"
 }
 
+# Maps a probe window and tells whether openbox framed it. A probe that shows
+# without a frame was mapped before openbox took over, and is tried again.
 window_gets_a_frame() {
     xmessage -title openbox-probe ready >/dev/null 2>&1 &
-    local probe=$! id framed=1
-    for _ in $(seq 20); do
+    local probe=$! id framed=1 unframed_polls=0
+    for _ in $(seq $((200 * time_scale))); do
         id=$(xdotool search --name '^openbox-probe$' 2>/dev/null | head -n1 || true)
         if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
             framed=0
             break
+        fi
+        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+            unframed_polls=$((unframed_polls + 1))
+            [ $unframed_polls -ge 10 ] && break
         fi
         sleep 0.05
     done

@@ -87,7 +87,6 @@ describe_windows() {
     done
     echo "openbox: $(cat "$work/openbox.err" 2>/dev/null)"
     echo "program: $(cat "$work/err")"
-    [ -n "${DEBUG_HANG:-}" ] && gdb -p "$program_pid" -batch -ex "thread apply all bt" 2>&1 | grep -E "^#|^Thread" | head -60
 }
 
 visible_windows_named() {

@@ -22,6 +22,7 @@ struct MomentFormat {
     QString longTimeFormat;
     QString timeFormatWithoutZone;
     QList<FormatToken> tokens;
+    QList<QChar> dateFieldOrder;
     bool hasNames = false;
 };
 
@@ -31,8 +32,9 @@ const MomentFormat &MomentFormatFor(const RegionalSettings &settings)
     if (last.tokens.isEmpty() || last.shortDateFormat != settings.shortDateFormat
         || last.longTimeFormat != settings.longTimeFormat) {
         MomentFormat format{settings.shortDateFormat, settings.longTimeFormat,
-                            TimeFormatWithoutZone(settings.longTimeFormat), {}, false};
+                            TimeFormatWithoutZone(settings.longTimeFormat), {}, {}, false};
         format.tokens = TokeniseDateTimeFormat(settings.shortDateFormat);
+        format.dateFieldOrder = DateFieldOrder(format.tokens);
         format.tokens.append(FormatToken{FormatToken::Kind::Literal, u" "_s});
         format.tokens.append(TokeniseDateTimeFormat(format.timeFormatWithoutZone));
         // Month and day names are only looked up for the formats that show them.
@@ -60,7 +62,7 @@ std::optional<Moment> MomentFromText(QStringView text, const RegionalSettings &s
     const QString folded = FoldForMatching(text);
     if (std::optional<Moment> moment = ReadMomentByFormat(folded, format.tokens, words, referenceYear))
         return moment;
-    return ReadMomentFromNumbers(folded, settings.shortDateFormat, words, referenceYear);
+    return ReadMomentFromNumbers(folded, format.dateFieldOrder, words, referenceYear);
 }
 
 } // namespace Countdown

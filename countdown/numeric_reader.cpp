@@ -1,6 +1,5 @@
 #include "numeric_reader.h"
 
-#include "date_time_format.h"
 #include "read_fields.h"
 
 #include <algorithm>
@@ -15,25 +14,6 @@ struct Number {
     int value;
     qsizetype digits;
 };
-
-// The order of day ('d'), month ('M') and year ('y') in a date format.
-QList<QChar> DateFieldOrder(QStringView shortDateFormat)
-{
-    QList<QChar> order;
-    for (const FormatToken &token : TokeniseDateTimeFormat(shortDateFormat)) {
-        if (token.kind != FormatToken::Kind::Field)
-            continue;
-        const QChar letter = token.text.front();
-        const bool dateField = letter == u'M' || letter == u'y' || (letter == u'd' && token.text.size() <= 2);
-        if (dateField && !order.contains(letter))
-            order.append(letter);
-    }
-    for (const QChar letter : {QChar(u'd'), QChar(u'M'), QChar(u'y')}) {
-        if (!order.contains(letter))
-            order.append(letter);
-    }
-    return order;
-}
 
 // Takes the one morning or afternoon marker out of `text`, if it has one.
 bool TakeHalf(QString &text, const LocaleWords &words, ReadFields &fields)
@@ -93,7 +73,25 @@ std::optional<QList<Number>> NumbersOf(QStringView text)
 
 } // namespace
 
-std::optional<Moment> ReadMomentFromNumbers(QStringView foldedText, QStringView shortDateFormat,
+QList<QChar> DateFieldOrder(const QList<FormatToken> &shortDateFormat)
+{
+    QList<QChar> order;
+    for (const FormatToken &token : shortDateFormat) {
+        if (token.kind != FormatToken::Kind::Field)
+            continue;
+        const QChar letter = token.text.front();
+        const bool dateField = letter == u'M' || letter == u'y' || (letter == u'd' && token.text.size() <= 2);
+        if (dateField && !order.contains(letter))
+            order.append(letter);
+    }
+    for (const QChar letter : {QChar(u'd'), QChar(u'M'), QChar(u'y')}) {
+        if (!order.contains(letter))
+            order.append(letter);
+    }
+    return order;
+}
+
+std::optional<Moment> ReadMomentFromNumbers(QStringView foldedText, const QList<QChar> &dateFieldOrder,
                                             const LocaleWords &words, int referenceYear)
 {
     ReadFields fields;
@@ -108,7 +106,7 @@ std::optional<Moment> ReadMomentFromNumbers(QStringView foldedText, QStringView 
 
     // A number of three digits or more can only be the year; the others take
     // the places of day and month in the format's order.
-    QList<QChar> order = DateFieldOrder(shortDateFormat);
+    QList<QChar> order = dateFieldOrder;
     const auto longNumbers = std::count_if(date.begin(), date.end(), [](const Number &n) { return n.digits > 2; });
     if (longNumbers > 1)
         return std::nullopt;

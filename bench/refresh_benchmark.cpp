@@ -31,7 +31,7 @@ void RefreshRepeatedly(NullWindow &window, const QLocale &locale, QDateTime &now
     const Clock clock = [&now] { return now; };
     for (int i = 0; i < times; ++i) {
         now = now.addSecs(1);
-        RefreshCountdown(window, clock, RegionalSettings::FromLocale(locale));
+        RefreshWindow(window, clock, RegionalSettings::FromLocale(locale));
     }
 }
 

@@ -22,7 +22,7 @@ void RefreshWindow(CountdownWindow &window, const Clock &clock, const RegionalSe
     // with the new day's time when midnight falls between them.
     const QDateTime now = clock();
     const QDate date = now.date();
-    // A copy: a message box the window opens may let another refresh replace the kept one.
+    // A copy, so that it lasts this refresh even if one nested in a message box replaces the kept one.
     const MomentReader reader = ReaderFor(window, settings);
     window.today = reader.MomentText(date, now.time());
     window.orlavoday = TargetMomentText.toString();

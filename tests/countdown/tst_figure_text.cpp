@@ -2,6 +2,7 @@
 #include "locale_settings.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Countdown;
 using namespace Qt::StringLiterals;

@@ -141,7 +141,7 @@ private slots:
     // Short-date and time formats with names, quoted words, milliseconds
     // and fields in unusual places; none of these come with the shipped
     // locales. Each text reads back in capitals too.
-    void readsFormatsOfEveryShape_data()
+    void readsUnusualFormats_data()
     {
         QTest::addColumn<QString>("shortDateFormat");
         QTest::addColumn<QString>("longTimeFormat");
@@ -153,7 +153,7 @@ private slots:
         // A date format writes a "t" as it stands.
         QTest::newRow("t in the date") << u"yyyy-MM-dd t"_s << u"h:mm:ss AP"_s << u"1998-09-02 t 3:04:05 PM"_s;
     }
-    void readsFormatsOfEveryShape()
+    void readsUnusualFormats()
     {
         QFETCH(QString, shortDateFormat);
         QFETCH(QString, longTimeFormat);

@@ -1,6 +1,9 @@
-// Time of one countdown refresh, against a window that keeps nothing.
+// Time of one countdown refresh, against a window that keeps nothing but the
+// refresh's own state: a few chosen locales, the C locale (what Qt uses when
+// LANG is unset) and the slowest of every locale Qt knows.
 #include "countdown_refresh.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimeZone>
 
@@ -21,6 +24,47 @@ private:
     QString m_last;
 };
 
+// Refreshes a window `times` times, a second further on each time; as the
+// program does, the settings are read afresh at every refresh.
+void RefreshRepeatedly(NullWindow &window, const QLocale &locale, QDateTime &now, int times)
+{
+    const Clock clock = [&now] { return now; };
+    for (int i = 0; i < times; ++i) {
+        now = now.addSecs(1);
+        RefreshWindow(window, clock, RegionalSettings::FromLocale(locale));
+    }
+}
+
+const QDateTime WorkedExample({1998, 4, 14}, {11, 17, 13}, QTimeZone::utc());
+
+// The locale whose refresh takes longest, by a rough timing of each: the best
+// of a few short runs, so that a moment's noise does not pick the winner.
+QLocale SlowestLocale()
+{
+    const QList<QLocale> locales
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    QLocale slowest = QLocale::c();
+    qint64 slowestNanoseconds = -1;
+    for (const QLocale &locale : locales) {
+        NullWindow window;
+        QDateTime now = WorkedExample;
+        RefreshRepeatedly(window, locale, now, 20);  // settle the window's state first
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int run = 0; run < 5; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            RefreshRepeatedly(window, locale, now, 50);
+            best = std::min(best, timer.nsecsElapsed());
+        }
+        if (best > slowestNanoseconds) {
+            slowestNanoseconds = best;
+            slowest = locale;
+        }
+    }
+    qInfo("slowest of %lld locales: %s", qlonglong(locales.size()), qPrintable(slowest.name()));
+    return slowest;
+}
+
 } // namespace
 
 class RefreshBenchmark : public QObject {
@@ -29,21 +73,20 @@ class RefreshBenchmark : public QObject {
 private slots:
     void refresh_data()
     {
-        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QLocale>("locale");
         for (const QString &name : {u"en_US"_s, u"de_DE"_s, u"ar_EG"_s})
-            QTest::newRow(qPrintable(name)) << name;
+            QTest::newRow(qPrintable(name)) << QLocale(name);
+        QTest::newRow("C") << QLocale::c();
+        const QLocale slowest = SlowestLocale();
+        QTest::newRow(qPrintable(u"slowest: "_s + slowest.name())) << slowest;
     }
     void refresh()
     {
-        QFETCH(QString, localeName);
-        const QLocale locale(localeName);
+        QFETCH(QLocale, locale);
         NullWindow window;
-        QDateTime now({1998, 4, 14}, {11, 17, 13}, QTimeZone::utc());
-        const Clock clock = [&now] { return now; };
-        // As the program does: the settings are read afresh at every refresh.
+        QDateTime now = WorkedExample;
         QBENCHMARK {
-            now = now.addSecs(1);
-            RefreshCountdown(window, clock, RegionalSettings::FromLocale(locale));
+            RefreshRepeatedly(window, locale, now, 1);
         }
     }
 };

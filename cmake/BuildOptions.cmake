@@ -5,7 +5,12 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # switches; every target of the project links it PRIVATE.
 add_library(orlavo_build_options INTERFACE)
 target_compile_features(orlavo_build_options INTERFACE cxx_std_20)
-target_compile_options(orlavo_build_options INTERFACE -Wall -Wextra -pedantic)
+# The warnings are GCC's and Clang's spelling; another compiler gets none of them.
+set(orlavo_warnings
+    -Wall -Wextra -pedantic
+    -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual -Wcast-qual -Wcast-align -Wshadow)
+target_compile_options(orlavo_build_options INTERFACE
+    "$<$<COMPILE_LANG_AND_ID:CXX,GNU,Clang,AppleClang>:${orlavo_warnings}>")
 target_compile_definitions(orlavo_build_options INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII

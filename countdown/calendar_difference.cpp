@@ -1,7 +1,5 @@
 #include "calendar_difference.h"
 
-#include "moment_text.h"
-
 namespace Countdown {
 
 namespace {
@@ -28,35 +26,9 @@ qint64 Ordinal(CalendarUnit unit, const Moment &moment)
 
 } // namespace
 
-std::optional<CalendarUnit> CalendarUnitFromText(QStringView unitText)
-{
-    if (unitText == u"s")
-        return CalendarUnit::Second;
-    if (unitText == u"n")
-        return CalendarUnit::Minute;
-    if (unitText == u"h")
-        return CalendarUnit::Hour;
-    if (unitText == u"d")
-        return CalendarUnit::Day;
-    if (unitText == u"m")
-        return CalendarUnit::Month;
-    return std::nullopt;
-}
-
 qint64 CalendarDifference(CalendarUnit unit, const Moment &start, const Moment &end)
 {
     return Ordinal(unit, end) - Ordinal(unit, start);
-}
-
-std::optional<qint64> CalendarDifference(QStringView unitText, QStringView start, QStringView end,
-                                         const RegionalSettings &settings, int referenceYear)
-{
-    const std::optional<CalendarUnit> unit = CalendarUnitFromText(unitText);
-    const std::optional<Moment> startMoment = MomentFromText(start, settings, referenceYear);
-    const std::optional<Moment> endMoment = MomentFromText(end, settings, referenceYear);
-    if (!unit || !startMoment || !endMoment)
-        return std::nullopt;
-    return CalendarDifference(*unit, *startMoment, *endMoment);
 }
 
 } // namespace Countdown

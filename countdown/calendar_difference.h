@@ -1,10 +1,6 @@
 #pragma once
 
 #include "moment.h"
-#include "regional_settings.h"
-
-#include <QStringView>
-#include <optional>
 
 namespace Countdown {
 
@@ -18,16 +14,9 @@ enum class CalendarUnit {
     Month,   // "m"
 };
 
-std::optional<CalendarUnit> CalendarUnitFromText(QStringView unitText);
-
 // The number of unit boundaries that the clock passes on the way from `start`
 // to `end`: from 10:59:59 to 11:00:00 is one second, one minute and one hour.
 // Negative when `end` lies before `start`.
 qint64 CalendarDifference(CalendarUnit unit, const Moment &start, const Moment &end);
-
-// The same for two date-and-time texts, read with MomentFromText; nothing
-// when either text names no moment or the unit is unknown.
-std::optional<qint64> CalendarDifference(QStringView unitText, QStringView start, QStringView end,
-                                         const RegionalSettings &settings, int referenceYear);
 
 } // namespace Countdown

@@ -2,26 +2,38 @@
 
 #include "calendar_difference.h"
 #include "figure_text.h"
-#include "moment_text.h"
 
 namespace Countdown {
 
-void RefreshCountdown(CountdownWindow &window, const Clock &clock, const RegionalSettings &settings)
+namespace {
+
+const MomentReader &ReaderFor(CountdownWindow &window, const RegionalSettings &settings)
+{
+    if (!window.momentReader || !window.momentReader->IsFor(settings))
+        window.momentReader.emplace(settings);
+    return *window.momentReader;
+}
+
+} // namespace
+
+void RefreshWindow(CountdownWindow &window, const Clock &clock, const RegionalSettings &settings)
 {
     // One sample for both date and time: two reads would pair the old date
     // with the new day's time when midnight falls between them.
     const QDateTime now = clock();
     const QDate date = now.date();
-    window.today = MomentText(date, now.time(), settings);
+    // A copy, so that it lasts this refresh even if one nested in a message box replaces the kept one.
+    const MomentReader reader = ReaderFor(window, settings);
+    window.today = reader.MomentText(date, now.time());
     window.orlavoday = TargetMomentText.toString();
     window.SetLabelText(LabelName::lToday, window.today);
 
-    const std::optional<Moment> start = MomentFromText(window.today, settings, date.year());
+    const std::optional<Moment> start = reader.MomentFromText(window.today, date.year());
     if (!start) {
         window.ReportUnreadableMoment(window.today, settings.locale.name());
         return;
     }
-    const std::optional<Moment> target = MomentFromText(window.orlavoday, settings, date.year());
+    const std::optional<Moment> target = reader.MomentFromText(window.orlavoday, date.year());
     if (!target) {
         window.ReportUnreadableMoment(window.orlavoday, settings.locale.name());
         return;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "moment_text.h"
 #include "regional_settings.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <optional>
 
 namespace Countdown {
 
@@ -30,6 +32,8 @@ public:
     // The current moment as text at the last refresh, and the target as text.
     QString today;
     QString orlavoday;
+    // The reader of the last refresh's formats, kept until the settings change.
+    std::optional<MomentReader> momentReader;
 
     virtual void SetLabelText(QStringView labelName, const QString &text) = 0;
     virtual QString LabelText(QStringView labelName) const = 0;
@@ -47,6 +51,6 @@ using Clock = std::function<QDateTime()>;
 // Samples the clock once, writes the current moment and the distance to the
 // target into the window's labels, keeps the one-second timer going and
 // announces the arrival once the seconds figure is no longer above zero.
-void RefreshCountdown(CountdownWindow &window, const Clock &clock, const RegionalSettings &settings);
+void RefreshWindow(CountdownWindow &window, const Clock &clock, const RegionalSettings &settings);
 
 } // namespace Countdown

@@ -1,6 +1,9 @@
 #include "figure_text.h"
 
+#include "moment_reading/text_matching_p.h"
+
 #include <iterator>
+#include <limits>
 
 namespace Countdown {
 
@@ -40,14 +43,16 @@ double LeadingNumber(QStringView text)
     bool signAllowed = true;
     bool pointTaken = false;
     bool digitTaken = false;
+    bool wholePartAboveZero = false;
     for (const QChar c : text) {
         if (isSkipped(c))
             continue;
         if (signAllowed && (c == u'-' || c == u'+')) {
             number += char(c.unicode());
-        } else if (c.unicode() >= u'0' && c.unicode() <= u'9') {
+        } else if (detail::IsAsciiDigit(c)) {
             number += char(c.unicode());
             digitTaken = true;
+            wholePartAboveZero = wholePartAboveZero || (!pointTaken && c != u'0');
         } else if (c == u'.' && !pointTaken) {
             number += '.';
             pointTaken = true;
@@ -56,7 +61,15 @@ double LeadingNumber(QStringView text)
         }
         signAllowed = false;
     }
-    return digitTaken ? number.toDouble() : 0.0;
+    if (!digitTaken)
+        return 0.0;
+    bool inRange = false;
+    const double value = number.toDouble(&inRange);
+    if (inRange || !wholePartAboveZero)
+        return value;  // too close to zero for a double reads as 0, as strtod has it
+    // Too large for a double: an infinity of the number's sign, as strtod gives.
+    const double infinity = std::numeric_limits<double>::infinity();
+    return number.startsWith('-') ? -infinity : infinity;
 }
 
 } // namespace Countdown

@@ -20,7 +20,8 @@ QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &
 
 // The number a text begins with: blanks, tabs and line feeds are skipped
 // wherever they stand, then an optional sign, then digits with at most one
-// full stop as the decimal point. 0 when the text begins with no number.
+// full stop as the decimal point. 0 when the text begins with no number; plus
+// or minus infinity when the number is too large for a double.
 double LeadingNumber(QStringView text);
 
 } // namespace Countdown

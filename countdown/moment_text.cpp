@@ -1,10 +1,8 @@
 #include "moment_text.h"
 
-#include "date_time_format.h"
-#include "format_reader.h"
-#include "locale_words.h"
-#include "numeric_reader.h"
-#include "text_folding.h"
+#include "moment_reading/format_tokens_p.h"
+#include "moment_reading/readers_p.h"
+#include "moment_reading/text_matching_p.h"
 
 #include <algorithm>
 
@@ -12,57 +10,63 @@ using namespace Qt::StringLiterals;
 
 namespace Countdown {
 
-namespace {
+using namespace detail;
 
-// A moment's format: the short-date format, one blank, the time format
-// without its zone, taken apart. A refresh asks for the same formats every
-// second, so the last one is kept.
-struct MomentFormat {
-    QString shortDateFormat;
-    QString longTimeFormat;
+// A moment's format taken apart once: the short-date format, one blank and
+// the time format without its zone, with the literals folded for matching.
+struct MomentReader::Formats {
     QString timeFormatWithoutZone;
     QList<FormatToken> tokens;
     QList<QChar> dateFieldOrder;
-    bool hasNames = false;
+    // As in QLocale::toString, "h" counts to 12 only where the format has an AM/PM marker.
+    bool twelveHourClock = false;
+    LocaleWords words;
 };
 
-const MomentFormat &MomentFormatFor(const RegionalSettings &settings)
+MomentReader::MomentReader(const RegionalSettings &settings)
+    : m_locale(settings.locale), m_shortDateFormat(settings.shortDateFormat),
+      m_longTimeFormat(settings.longTimeFormat)
 {
-    thread_local MomentFormat last;
-    if (last.tokens.isEmpty() || last.shortDateFormat != settings.shortDateFormat
-        || last.longTimeFormat != settings.longTimeFormat) {
-        MomentFormat format{settings.shortDateFormat, settings.longTimeFormat,
-                            TimeFormatWithoutZone(settings.longTimeFormat), {}, {}, false};
-        format.tokens = TokeniseDateTimeFormat(settings.shortDateFormat);
-        format.dateFieldOrder = DateFieldOrder(format.tokens);
-        format.tokens.append(FormatToken{FormatToken::Kind::Literal, u" "_s});
-        format.tokens.append(TokeniseDateTimeFormat(format.timeFormatWithoutZone));
-        // Month and day names are only looked up for the formats that show them.
-        format.hasNames = std::any_of(format.tokens.begin(), format.tokens.end(), [](const FormatToken &token) {
-            return (token.IsField(u'M') || token.IsField(u'd')) && token.text.size() >= 3;
-        });
-        last = std::move(format);
+    auto formats = std::make_shared<Formats>();
+    const QList<FormatToken> dateTokens = TokeniseDateTimeFormat(settings.shortDateFormat);
+    const QList<FormatToken> timeTokens = WithoutZoneField(TokeniseDateTimeFormat(settings.longTimeFormat));
+    formats->timeFormatWithoutZone = FormatFromTokens(timeTokens);
+    formats->dateFieldOrder = DateFieldOrder(dateTokens);
+    formats->tokens = dateTokens + QList<FormatToken>{{FormatToken::Kind::Literal, u" "_s}} + timeTokens;
+    for (FormatToken &token : formats->tokens) {
+        if (token.kind == FormatToken::Kind::Literal)
+            token.text = FoldForMatching(token.text);
     }
-    return last;
+    const auto hasField = [&formats](auto isThatField) {
+        return std::any_of(formats->tokens.cbegin(), formats->tokens.cend(), isThatField);
+    };
+    formats->twelveHourClock = hasField([](const FormatToken &token) { return token.IsAmPmField(); });
+    // Month and day names are only collected for the formats that show them.
+    formats->words = hasField([](const FormatToken &token) { return token.IsNameField(); })
+        ? LocaleWords::All(settings.locale)
+        : LocaleWords::AmPmOnly(settings.locale);
+    m_formats = std::move(formats);
 }
 
-} // namespace
-
-QString MomentText(QDate date, QTime time, const RegionalSettings &settings)
+bool MomentReader::IsFor(const RegionalSettings &settings) const
 {
-    return settings.locale.toString(date, settings.shortDateFormat) + u' '
-        + settings.locale.toString(time, MomentFormatFor(settings).timeFormatWithoutZone);
+    return settings.locale == m_locale && settings.shortDateFormat == m_shortDateFormat
+        && settings.longTimeFormat == m_longTimeFormat;
 }
 
-std::optional<Moment> MomentFromText(QStringView text, const RegionalSettings &settings, int referenceYear)
+QString MomentReader::MomentText(QDate date, QTime time) const
 {
-    const MomentFormat &format = MomentFormatFor(settings);
-    const LocaleWords words = format.hasNames ? LocaleWords::All(settings.locale)
-                                              : LocaleWords::AmPmOnly(settings.locale);
+    return m_locale.toString(date, m_shortDateFormat) + u' ' + m_locale.toString(time, m_formats->timeFormatWithoutZone);
+}
+
+std::optional<Moment> MomentReader::MomentFromText(QStringView text, int referenceYear) const
+{
+    const Formats &formats = *m_formats;
     const QString folded = FoldForMatching(text);
-    if (std::optional<Moment> moment = ReadMomentByFormat(folded, format.tokens, words, referenceYear))
+    if (std::optional<Moment> moment
+        = ReadMomentByFormat(folded, formats.tokens, formats.twelveHourClock, formats.words, referenceYear))
         return moment;
-    return ReadMomentFromNumbers(folded, format.dateFieldOrder, words, referenceYear);
+    return ReadMomentFromNumbers(folded, formats.dateFieldOrder, formats.words, referenceYear);
 }
 
 } // namespace Countdown

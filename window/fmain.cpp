@@ -155,7 +155,7 @@ void fMain::RefreshCountdown()
 {
     if (m_ended)
         return;
-    Countdown::RefreshCountdown(*this, m_clock, m_settings());
+    Countdown::RefreshWindow(*this, m_clock, m_settings());
 }
 
 void fMain::SetLabelText(QStringView labelName, const QString &text)

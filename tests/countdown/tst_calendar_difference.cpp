@@ -3,7 +3,6 @@
 #include <QTest>
 
 using namespace Countdown;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,16 +57,6 @@ private slots:
         QCOMPARE(actual, expected);
     }
 
-    void fromTexts()
-    {
-        const RegionalSettings settings = RegionalSettings::FromLocale(QLocale(u"de_DE"_s));
-        QCOMPARE(CalendarDifference(u"n", u"31.12.99 23:00:00", u"01/01/2000 00:00:00", settings, 1999),
-                 std::optional<qint64>(60));
-        QCOMPARE(CalendarDifference(u"x", u"31.12.99 23:00:00", u"01/01/2000 00:00:00", settings, 1999),
-                 std::nullopt);
-        QCOMPARE(CalendarDifference(u"s", u"not a moment", u"01/01/2000 00:00:00", settings, 1999),
-                 std::nullopt);
-    }
 };
 
 QTEST_GUILESS_MAIN(CalendarDifferenceTest)

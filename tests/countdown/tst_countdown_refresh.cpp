@@ -1,11 +1,16 @@
 #include "all_locales.h"
 #include "countdown_refresh.h"
+#include "fixed_clock.h"
+#include "locale_settings.h"
 
 #include <QTest>
 #include <QTimeZone>
 
 using namespace Countdown;
 using namespace Qt::StringLiterals;
+using TestSupport::FixedClock;
+using TestSupport::SettingsFor;
+using TestSupport::WorkedExample;
 
 namespace {
 
@@ -34,18 +39,6 @@ public:
                 labels[u"sDays"_s], labels[u"sMonths"_s]};
     }
 };
-
-Clock FixedClock(const QDateTime &now)
-{
-    return [now] { return now; };
-}
-
-RegionalSettings Settings(const QString &localeName)
-{
-    return RegionalSettings::FromLocale(QLocale(localeName));
-}
-
-const QDateTime WorkedExample({1998, 4, 14}, {11, 17, 13});
 
 } // namespace
 
@@ -95,7 +88,7 @@ private slots:
         QFETCH(QStringList, figures);
         QFETCH(int, arrivals);
         RecordingWindow window;
-        RefreshCountdown(window, FixedClock(now), Settings(localeName));
+        RefreshWindow(window, FixedClock(now), SettingsFor(localeName));
         QCOMPARE(window.Figures(), figures);
         QCOMPARE(window.arrivals, arrivals);
         QCOMPARE(window.timerPeriod, 1000);
@@ -104,7 +97,7 @@ private slots:
     void writesTodayAndTargetFirst()
     {
         RecordingWindow window;
-        RefreshCountdown(window, FixedClock(WorkedExample), Settings(u"en_US"_s));
+        RefreshWindow(window, FixedClock(WorkedExample), SettingsFor(u"en_US"_s));
         QCOMPARE(window.today, u"4/14/98 11:17:13 AM"_s);
         QCOMPARE(window.orlavoday, u"01/01/2000 00:00:00"_s);
         QCOMPARE(window.labels[u"lToday"_s], window.today);
@@ -114,10 +107,10 @@ private slots:
 
     void timeFormatWithoutSecondsCountsWholeMinutes()
     {
-        RegionalSettings settings = Settings(u"en_US"_s);
+        RegionalSettings settings = SettingsFor(u"en_US"_s);
         settings.longTimeFormat = u"h:mm AP"_s;
         RecordingWindow window;
-        RefreshCountdown(window, FixedClock(QDateTime({1999, 12, 31}, {23, 58, 59})), settings);
+        RefreshWindow(window, FixedClock(QDateTime({1999, 12, 31}, {23, 58, 59})), settings);
         QCOMPARE(window.today, u"12/31/99 11:58 PM"_s);
         QCOMPARE(window.labels[u"sSeconds"_s], u"120"_s);
         QCOMPARE(window.labels[u"sMinutes"_s], u"2"_s);
@@ -131,8 +124,8 @@ private slots:
         const QDateTime utc({1999, 10, 31}, {4, 30}, QTimeZone::utc());
         RecordingWindow inBerlin;
         RecordingWindow inUtc;
-        RefreshCountdown(inBerlin, FixedClock(berlin), Settings(u"de_DE"_s));
-        RefreshCountdown(inUtc, FixedClock(utc), Settings(u"de_DE"_s));
+        RefreshWindow(inBerlin, FixedClock(berlin), SettingsFor(u"de_DE"_s));
+        RefreshWindow(inUtc, FixedClock(utc), SettingsFor(u"de_DE"_s));
         QCOMPARE(inBerlin.Figures(), inUtc.Figures());
         QCOMPARE(inBerlin.labels[u"sHours"_s], u"1.484"_s);
     }
@@ -145,20 +138,38 @@ private slots:
         int reads = 0;
         const Clock movingClock = [&] { return samples.value(reads++, samples.last()); };
         RecordingWindow window;
-        RefreshCountdown(window, movingClock, Settings(u"en_US"_s));
+        RefreshWindow(window, movingClock, SettingsFor(u"en_US"_s));
         QCOMPARE(reads, 1);
         QCOMPARE(window.labels[u"sSeconds"_s], u"1"_s);
+    }
+
+    void followsChangedSettings()
+    {
+        // One window through a change of formats, then of locale alone:
+        // each refresh writes and reads by the settings it is given.
+        const FixedClock clock(QDateTime({1998, 3, 14}, {11, 17, 13}));
+        RecordingWindow window;
+        RefreshWindow(window, clock, SettingsFor(u"en_US"_s));
+        RegionalSettings named = SettingsFor(u"en_US"_s);
+        named.shortDateFormat = u"d MMMM yyyy"_s;
+        RefreshWindow(window, clock, named);
+        QCOMPARE(window.today, u"14 March 1998 11:17:13 AM"_s);
+        named.locale = QLocale(u"de_DE"_s);
+        RefreshWindow(window, clock, named);
+        QCOMPARE(window.today, u"14 März 1998 11:17:13 AM"_s);
+        QVERIFY2(window.unreadableText.isEmpty(), qPrintable(window.unreadableText));
+        QCOMPARE(window.labels[u"sMonths"_s], u"22"_s);
     }
 
     void unreadableTodayShowsNoFigures()
     {
         // A time format whose text cannot be read back: month names where
         // the date has no room for them.
-        RegionalSettings settings = Settings(u"en_US"_s);
+        RegionalSettings settings = SettingsFor(u"en_US"_s);
         settings.longTimeFormat = u"HH:mm:ss MMMM"_s;
         settings.shortDateFormat = u"yyyy"_s;
         RecordingWindow window;
-        RefreshCountdown(window, FixedClock(WorkedExample), settings);
+        RefreshWindow(window, FixedClock(WorkedExample), settings);
         QCOMPARE(window.unreadableText, window.today);
         QVERIFY(!window.labels.contains(u"lSeconds"_s));
         QCOMPARE(window.arrivals, 0);
@@ -170,7 +181,7 @@ private slots:
     {
         QFETCH(QLocale, locale);
         RecordingWindow window;
-        RefreshCountdown(window, FixedClock(WorkedExample), RegionalSettings::FromLocale(locale));
+        RefreshWindow(window, FixedClock(WorkedExample), RegionalSettings::FromLocale(locale));
         QVERIFY2(window.unreadableText.isEmpty(), qPrintable(window.unreadableText));
         QCOMPARE(window.arrivals, 0);
         const QString separator = locale.groupSeparator();

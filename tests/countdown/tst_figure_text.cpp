@@ -1,6 +1,8 @@
 #include "figure_text.h"
+#include "locale_settings.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Countdown;
 using namespace Qt::StringLiterals;
@@ -60,7 +62,7 @@ private slots:
     void digitsAreAsciiInEveryScript()
     {
         // Arabic-Indic digits would make the figure read as 0.
-        const RegionalSettings egypt = RegionalSettings::FromLocale(QLocale(u"ar_EG"_s));
+        const RegionalSettings egypt = TestSupport::SettingsFor(u"ar_EG"_s);
         QCOMPARE(FormatFigure(54132167, FigurePattern, egypt), u"54\u066c132\u066c167"_s);
     }
 
@@ -84,6 +86,11 @@ private slots:
         QTest::newRow("empty") << QString() << 0.0;
         QTest::newRow("sign alone") << u"-"_s << 0.0;
         QTest::newRow("native digits are no number") << u"٥٤"_s << 0.0;
+        // Beyond a double's range, as strtod reads it.
+        const QString huge = u"1"_s + QString(309, u'0');
+        QTest::newRow("too large for a double") << huge << std::numeric_limits<double>::infinity();
+        QTest::newRow("too large, negative") << u"-"_s + huge << -std::numeric_limits<double>::infinity();
+        QTest::newRow("too small for a double") << u"0."_s + QString(400, u'0') + u"1"_s << 0.0;
     }
     void leadingNumber()
     {

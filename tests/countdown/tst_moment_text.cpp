@@ -1,19 +1,16 @@
 #include "all_locales.h"
-#include "date_time_format.h"
+#include "locale_settings.h"
 #include "moment_printing.h"
+#include "moment_reading/format_tokens_p.h"
 #include "moment_text.h"
 
 #include <QTest>
 
 using namespace Countdown;
 using namespace Qt::StringLiterals;
+using TestSupport::SettingsFor;
 
 namespace {
-
-RegionalSettings Settings(const char *localeName)
-{
-    return RegionalSettings::FromLocale(QLocale(QString::fromLatin1(localeName)));
-}
 
 // Moments from 1932 to 2067: both ends of each month kind, leap days, and the
 // times of day where 12-hour clocks and day boundaries turn.
@@ -50,13 +47,15 @@ private slots:
         QTest::newRow("after a comma") << u"h:mm:ss AP, t"_s << u"9:05:07 AM"_s;
         QTest::newRow("after a quoted word") << u"H:mm:ss 'ч'. t"_s << u"9:05:07 ч."_s;
         QTest::newRow("quoted t is text") << u"HH 'h' mm 'min' ss 's' t"_s << u"09 h 05 min 07 s"_s;
+        QTest::newRow("in the middle") << u"h:mm:ss t AP"_s << u"9:05:07 AM"_s;
         QTest::newRow("no zone") << u"HH:mm"_s << u"09:05"_s;
     }
     void zoneFieldIsDropped()
     {
         QFETCH(QString, format);
         QFETCH(QString, rendered);
-        const QString withoutZone = TimeFormatWithoutZone(format);
+        const QString withoutZone
+            = detail::FormatFromTokens(detail::WithoutZoneField(detail::TokeniseDateTimeFormat(format)));
         QCOMPARE(QLocale::c().toString(QTime(9, 5, 7), withoutZone), rendered);
     }
 
@@ -76,8 +75,7 @@ private slots:
         QFETCH(QString, localeName);
         QFETCH(QDateTime, when);
         QFETCH(QString, text);
-        const RegionalSettings settings = RegionalSettings::FromLocale(QLocale(localeName));
-        QCOMPARE(MomentText(when.date(), when.time(), settings), text);
+        QCOMPARE(MomentReader(SettingsFor(localeName)).MomentText(when.date(), when.time()), text);
     }
 
     void readsPlainNumbers_data()
@@ -113,8 +111,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, referenceYear);
         QFETCH(QDateTime, moment);
-        const RegionalSettings settings = RegionalSettings::FromLocale(QLocale(localeName));
-        const std::optional<Moment> read = MomentFromText(text, settings, referenceYear);
+        const MomentReader reader(SettingsFor(localeName));
+        const std::optional<Moment> read = reader.MomentFromText(text, referenceYear);
         QVERIFY2(read.has_value(), qPrintable(text));
         QCOMPARE(*read, Moment::FromDateAndTime(moment.date(), moment.time()));
     }
@@ -132,25 +130,42 @@ private slots:
         QTest::newRow("two years") << u"1998/2000/4 10:00:00"_s;
         QTest::newRow("letters between figures") << u"4/14/98 10:00:00 x"_s;
         QTest::newRow("too many figures") << u"4/14/98 10:00:00:00"_s;
+        QTest::newRow("a letter beyond 16 bits") << u"4/14/98 10:00:00 \U0001D431"_s;
     }
     void rejectsTextsThatNameNoMoment()
     {
         QFETCH(QString, text);
-        QVERIFY(!MomentFromText(text, Settings("en_US"), 1998).has_value());
+        QVERIFY(!MomentReader(SettingsFor(u"en_US"_s)).MomentFromText(text, 1998).has_value());
     }
 
-    void readsNamesAndQuotedText()
+    // Short-date and time formats with names, quoted words, milliseconds
+    // and fields in unusual places; none of these come with the shipped
+    // locales. Each text reads back in capitals too.
+    void readsUnusualFormats_data()
     {
-        // Short-date and time formats with month names, quoted words and
-        // markers before the time; none of these come with the shipped locales.
-        RegionalSettings settings = Settings("en_US");
-        settings.shortDateFormat = u"d MMM yyyy"_s;
-        settings.longTimeFormat = u"AP h 'o''clock' mm:ss"_s;
+        QTest::addColumn<QString>("shortDateFormat");
+        QTest::addColumn<QString>("longTimeFormat");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("month name, marker first") << u"d MMM yyyy"_s << u"AP h 'o''clock' mm:ss"_s
+                                                  << u"2 Sep 1998 PM 3 o'clock 04:05"_s;
+        QTest::newRow("weekday name, milliseconds") << u"dddd d MMMM yyyy"_s << u"HH:mm:ss.zzz"_s
+                                                    << u"Wednesday 2 September 1998 15:04:05.000"_s;
+        // A date format writes a "t" as it stands.
+        QTest::newRow("t in the date") << u"yyyy-MM-dd t"_s << u"h:mm:ss AP"_s << u"1998-09-02 t 3:04:05 PM"_s;
+    }
+    void readsUnusualFormats()
+    {
+        QFETCH(QString, shortDateFormat);
+        QFETCH(QString, longTimeFormat);
+        QFETCH(QString, text);
+        RegionalSettings settings = SettingsFor(u"en_US"_s);
+        settings.shortDateFormat = shortDateFormat;
+        settings.longTimeFormat = longTimeFormat;
+        const MomentReader reader(settings);
         const QDate date(1998, 9, 2);
         const QTime time(15, 4, 5);
-        const QString text = MomentText(date, time, settings);
-        QCOMPARE(text, u"2 Sep 1998 PM 3 o'clock 04:05"_s);
-        QCOMPARE(MomentFromText(text.toUpper(), settings, 1998), std::optional(Moment::FromDateAndTime(date, time)));
+        QCOMPARE(reader.MomentText(date, time), text);
+        QCOMPARE(reader.MomentFromText(text.toUpper(), 1998), std::optional(Moment::FromDateAndTime(date, time)));
     }
 
     // Every locale Qt has: its own texts read back to the moment they show,
@@ -159,14 +174,14 @@ private slots:
     void allLocales()
     {
         QFETCH(QLocale, locale);
-        const RegionalSettings settings = RegionalSettings::FromLocale(locale);
+        const MomentReader reader(RegionalSettings::FromLocale(locale));
         for (const Moment &moment : MomentGrid()) {
-            const QString text = MomentText(moment.Date(), moment.TimeOfDay(), settings);
-            const std::optional<Moment> read = MomentFromText(text, settings, moment.year);
+            const QString text = reader.MomentText(moment.Date(), moment.TimeOfDay());
+            const std::optional<Moment> read = reader.MomentFromText(text, moment.year);
             QVERIFY2(read == moment, qPrintable(u"%1 did not read back"_s.arg(text)));
         }
         const Moment target{2000, 1, 1, 0, 0, 0};
-        QCOMPARE(MomentFromText(u"01/01/2000 00:00:00", settings, 1998), std::optional(target));
+        QCOMPARE(reader.MomentFromText(u"01/01/2000 00:00:00", 1998), std::optional(target));
     }
 };
 

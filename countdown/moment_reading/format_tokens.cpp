@@ -1,8 +1,8 @@
-#include "date_time_format.h"
+#include "format_tokens_p.h"
 
 using namespace Qt::StringLiterals;
 
-namespace Countdown {
+namespace Countdown::detail {
 
 namespace {
 
@@ -31,6 +31,55 @@ bool IsUnquotedLiteral(const QList<FormatToken> &tokens, qsizetype index)
 bool ServesZone(QChar c)
 {
     return c.isSpace() || c == u',';
+}
+
+// "(t)" and "[t]": the brackets go with the field.
+void DropBracketsAround(QList<FormatToken> &tokens, qsizetype zone)
+{
+    if (!IsUnquotedLiteral(tokens, zone - 1) || !IsUnquotedLiteral(tokens, zone + 1))
+        return;
+    QString &before = tokens[zone - 1].text;
+    QString &after = tokens[zone + 1].text;
+    if ((before.endsWith(u'(') && after.startsWith(u')')) || (before.endsWith(u'[') && after.startsWith(u']'))) {
+        before.chop(1);
+        after.remove(0, 1);
+    }
+}
+
+// Removes the zone field and a literal beside it that the brackets left
+// empty; gives the index where the field stood.
+qsizetype RemoveZoneField(QList<FormatToken> &tokens, qsizetype zone)
+{
+    tokens.removeAt(zone);
+    if (IsUnquotedLiteral(tokens, zone) && tokens[zone].text.isEmpty())
+        tokens.removeAt(zone);
+    if (IsUnquotedLiteral(tokens, zone - 1) && tokens[zone - 1].text.isEmpty())
+        tokens.removeAt(--zone);
+    return zone;
+}
+
+// The blanks and comma that led up to the zone at either end of the format
+// go; in the middle, the literals on both sides join, with one blank where
+// the field stood.
+void DropWhatServedZone(QList<FormatToken> &tokens, qsizetype at)
+{
+    if (at == 0 && IsUnquotedLiteral(tokens, 0)) {
+        QString &after = tokens[0].text;
+        while (!after.isEmpty() && ServesZone(after.front()))
+            after.remove(0, 1);
+    } else if (at == tokens.size() && IsUnquotedLiteral(tokens, at - 1)) {
+        QString &before = tokens[at - 1].text;
+        while (!before.isEmpty() && ServesZone(before.back()))
+            before.chop(1);
+    } else if (IsUnquotedLiteral(tokens, at - 1) && IsUnquotedLiteral(tokens, at)) {
+        QString joined = tokens[at - 1].text + tokens[at].text;
+        joined.replace(u"  "_s, u" "_s);
+        tokens[at - 1].text = joined;
+        tokens.removeAt(at);
+    }
+    tokens.removeIf([](const FormatToken &token) {
+        return token.kind == FormatToken::Kind::Literal && token.text.isEmpty();
+    });
 }
 
 } // namespace
@@ -106,53 +155,37 @@ QString FormatFromTokens(const QList<FormatToken> &tokens)
     return format;
 }
 
-QString TimeFormatWithoutZone(QStringView format)
+QList<FormatToken> WithoutZoneField(QList<FormatToken> tokens)
 {
-    QList<FormatToken> tokens = TokeniseDateTimeFormat(format);
     for (qsizetype i = 0; i < tokens.size();) {
         if (!tokens[i].IsField(u't')) {
             ++i;
             continue;
         }
-        const bool hasBefore = IsUnquotedLiteral(tokens, i - 1);
-        const bool hasAfter = IsUnquotedLiteral(tokens, i + 1);
-        if (hasBefore && hasAfter) {
-            QString &before = tokens[i - 1].text;
-            QString &after = tokens[i + 1].text;
-            if ((before.endsWith(u'(') && after.startsWith(u')'))
-                || (before.endsWith(u'[') && after.startsWith(u']'))) {
-                before.chop(1);
-                after.remove(0, 1);
-            }
-        }
-        tokens.removeAt(i);
-        if (IsUnquotedLiteral(tokens, i) && tokens[i].text.isEmpty())
-            tokens.removeAt(i);
-        if (IsUnquotedLiteral(tokens, i - 1) && tokens[i - 1].text.isEmpty())
-            tokens.removeAt(--i);
-        const bool atStart = i == 0;
-        const bool atEnd = i == tokens.size();
-        if (atStart && IsUnquotedLiteral(tokens, 0)) {
-            QString &after = tokens[0].text;
-            while (!after.isEmpty() && ServesZone(after.front()))
-                after.remove(0, 1);
-        } else if (atEnd && IsUnquotedLiteral(tokens, i - 1)) {
-            QString &before = tokens[i - 1].text;
-            while (!before.isEmpty() && ServesZone(before.back()))
-                before.chop(1);
-        } else if (IsUnquotedLiteral(tokens, i - 1) && IsUnquotedLiteral(tokens, i)) {
-            // Zone in the middle: the literals on both sides join, with one
-            // blank where the field stood.
-            QString joined = tokens[i - 1].text + tokens[i].text;
-            joined.replace(u"  "_s, u" "_s);
-            tokens[i - 1].text = joined;
-            tokens.removeAt(i);
-        }
-        tokens.removeIf([](const FormatToken &token) {
-            return token.kind == FormatToken::Kind::Literal && token.text.isEmpty();
-        });
+        DropBracketsAround(tokens, i);
+        i = RemoveZoneField(tokens, i);
+        DropWhatServedZone(tokens, i);
     }
-    return FormatFromTokens(tokens);
+    return tokens;
 }
 
-} // namespace Countdown
+QList<QChar> DateFieldOrder(const QList<FormatToken> &shortDateFormat)
+{
+    QList<QChar> order;
+    for (const FormatToken &token : shortDateFormat) {
+        if (token.kind != FormatToken::Kind::Field)
+            continue;
+        const QChar letter = token.text.front();
+        // A weekday name says nothing of where the day's number stands.
+        const bool dateField = letter == u'M' || letter == u'y' || (letter == u'd' && !token.IsNameField());
+        if (dateField && !order.contains(letter))
+            order.append(letter);
+    }
+    for (const QChar letter : {QChar(u'd'), QChar(u'M'), QChar(u'y')}) {
+        if (!order.contains(letter))
+            order.append(letter);
+    }
+    return order;
+}
+
+} // namespace Countdown::detail

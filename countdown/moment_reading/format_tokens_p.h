@@ -1,10 +1,12 @@
 #pragma once
 
+// Private to the countdown library: the pieces of a date-time format.
+
 #include <QList>
 #include <QString>
 #include <QStringView>
 
-namespace Countdown {
+namespace Countdown::detail {
 
 // One piece of a Qt date-time format string ("dd.MM.yyyy", "h:mm:ss AP t").
 struct FormatToken {
@@ -17,6 +19,8 @@ struct FormatToken {
 
     bool IsField(QChar letter) const { return kind == Kind::Field && text.front() == letter; }
     bool IsAmPmField() const { return IsField(u'A') || IsField(u'a'); }
+    // "MMM" and longer, "ddd" and longer: month and day names rather than numbers.
+    bool IsNameField() const { return (IsField(u'M') || IsField(u'd')) && text.size() >= 3; }
     friend bool operator==(const FormatToken &, const FormatToken &) = default;
 };
 
@@ -30,6 +34,10 @@ QString FormatFromTokens(const QList<FormatToken> &tokens);
 // A Moment has no time zone, so the zone field of a time format goes, together
 // with the brackets, blanks or comma that only served it:
 // "HH:mm:ss t" -> "HH:mm:ss", "t HH:mm:ss" -> "HH:mm:ss", "H:mm:ss (t)" -> "H:mm:ss".
-QString TimeFormatWithoutZone(QStringView format);
+QList<FormatToken> WithoutZoneField(QList<FormatToken> timeFormat);
 
-} // namespace Countdown
+// The order of day ('d'), month ('M') and year ('y') in a tokenised date
+// format; a field the format lacks goes at the end.
+QList<QChar> DateFieldOrder(const QList<FormatToken> &shortDateFormat);
+
+} // namespace Countdown::detail

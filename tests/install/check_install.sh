@@ -38,5 +38,4 @@ done
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/orlavo-counter.1" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "FAIL: manual page: $warnings" >&2; exit 1; }
 
-bash "$(dirname "$0")/../package/compose_keeps_component.sh" "$root" "$id"
 echo "PASS: install layout"

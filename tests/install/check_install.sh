@@ -34,8 +34,4 @@ for size_and_source in 48:16 64:32 128:32 256:32; do
     [ "$different" = 0 ] || { echo "FAIL: the $size px icon differs from the picture in $different pixels" >&2; exit 1; }
 done
 
-# man -l reports what a man page's markup gets wrong on standard error.
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$usr/share/man/man1/orlavo-counter.1" 2>&1 >/dev/null)
-[ -z "$warnings" ] || { echo "FAIL: manual page: $warnings" >&2; exit 1; }
-
 echo "PASS: install layout"

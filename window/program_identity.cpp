@@ -1,6 +1,6 @@
 #include "program_identity.h"
 
-#include "orlavo_version.h"
+#include "orlavo_identity.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,7 +12,7 @@ void SetProgramIdentity()
     QApplication::setOrganizationName(u"Pellmoor"_s);
     QApplication::setApplicationName(u"Orlavo Counter"_s);
     QApplication::setApplicationVersion(QString::fromLatin1(OrlavoVersion));
-    QApplication::setDesktopFileName(u"example.pellmoor.OrlavoCounter"_s);
+    QApplication::setDesktopFileName(QString::fromLatin1(OrlavoAppId));
     QIcon clockFace;
     clockFace.addFile(u":/pictures/clock-16.xpm"_s);
     clockFace.addFile(u":/pictures/clock-32.xpm"_s);

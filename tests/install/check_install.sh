@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks that a desktop finds
+# Installs the build into a scratch root and checks that a desktop finds
 # everything it needs there, in forms its tools accept.
-# Usage: check_install.sh BUILD_DIR
+# Usage: check_install.sh BUILD_DIR APP_ID SOURCE_DIR
 set -euo pipefail
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$1" --prefix "$prefix" >/dev/null
+build=$1
+id=$2
+source=$3
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+usr=$root/usr
 
-id=example.pellmoor.OrlavoCounter
+icons=share/icons/hicolor
 for file in bin/orlavo-counter share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/16x16/apps/$id.xpm share/icons/hicolor/32x32/apps/$id.xpm; do
-    [ -e "$prefix/$file" ] || { echo "FAIL: $file is not installed" >&2; exit 1; }
+            share/man/man1/orlavo-counter.1 \
+            $icons/16x16/apps/$id.xpm $icons/32x32/apps/$id.xpm $icons/48x48/apps/$id.png \
+            $icons/64x64/apps/$id.png $icons/128x128/apps/$id.png $icons/256x256/apps/$id.png; do
+    [ -e "$usr/$file" ] || { echo "FAIL: $file is not installed" >&2; exit 1; }
 done
-[ -x "$prefix/bin/orlavo-counter" ] || { echo "FAIL: the program is not executable" >&2; exit 1; }
-desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-grep -q '^Exec=orlavo-counter$' "$prefix/share/applications/$id.desktop"
+[ -x "$usr/bin/orlavo-counter" ] || { echo "FAIL: the program is not executable" >&2; exit 1; }
+desktop-file-validate "$usr/share/applications/$id.desktop"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
+grep -q '^Exec=orlavo-counter$' "$usr/share/applications/$id.desktop"
+grep -q "^Icon=$id\$" "$usr/share/applications/$id.desktop" || { echo "FAIL: Icon= is not $id" >&2; exit 1; }
+
+# The larger icons are the clock face pixel for pixel: the 16 px picture
+# times 3, the 32 px one times 2, 4 and 8, with no blended colours.
+for size_and_source in 48:16 64:32 128:32 256:32; do
+    size=${size_and_source%:*}
+    picture=${size_and_source#*:}
+    different=$(convert "$source/resources/clock-$picture.xpm" -scale $((100 * size / picture))% png:- \
+                | compare -metric AE - "$usr/$icons/${size}x$size/apps/$id.png" null: 2>&1) || true
+    [ "$different" = 0 ] || { echo "FAIL: the $size px icon differs from the picture in $different pixels" >&2; exit 1; }
+done
+
 echo "PASS: install layout"

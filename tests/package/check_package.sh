@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Checks the built .deb as a user meets it: a software centre's catalogue keeps
+# its component; apt installs it; the installed program shows its counting
+# window under Xvfb; purging it leaves none of its files behind.
+# Needs root and changes the machine (CI runs it after scripts/package).
+# Usage: check_package.sh DEB [SCREENSHOT_FOLDER]
+set -euo pipefail
+deb=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+screenshots=${2:-$work/screenshots}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+[ "$(id -u)" -eq 0 ] || fail "check_package.sh installs and purges a package: run it as root"
+"$here/../../scripts/install-dependencies" package test
+
+apt_get=(apt-get -o DPkg::Lock::Timeout=600 -y -q)
+export DEBIAN_FRONTEND=noninteractive
+is_installed() {
+    dpkg-query -W -f='${Status}' orlavo-counter 2>/dev/null | grep -q ' installed$'
+}
+
+# The package's files, without the directories it shares with others.
+dpkg-deb -x "$deb" "$work/root"
+mapfile -t files < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|')
+mapfile -t folders < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep '/$' | sed 's|^\./|/|; s|/$||' | grep .)
+id=$(basename "$(ls "$work"/root/usr/share/metainfo/*.metainfo.xml)" .metainfo.xml)
+bash "$here/compose_keeps_component.sh" "$work/root" "$id"
+
+# apt would leave a package of the same version as it is.
+if is_installed; then
+    "${apt_get[@]}" purge orlavo-counter >/dev/null
+fi
+"${apt_get[@]}" install "$deb" >"$work/apt.log" 2>&1 || fail "apt-get install: $(cat "$work/apt.log")"
+is_installed || fail "orlavo-counter is not installed after apt-get install"
+for file in "${files[@]}"; do
+    [ -e "$file" ] || fail "$file is not installed"
+done
+[ "$(man -w orlavo-counter)" = /usr/share/man/man1/orlavo-counter.1.gz ] || fail "man does not find orlavo-counter(1)"
+
+bash "$here/../end_to_end/scenarios.sh" window /usr/bin/orlavo-counter "$screenshots"
+
+"${apt_get[@]}" purge orlavo-counter >"$work/apt.log" 2>&1 || fail "apt-get purge: $(cat "$work/apt.log")"
+is_installed && fail "orlavo-counter is still installed after apt-get purge"
+dpkg-query -W orlavo-counter >/dev/null 2>&1 && fail "dpkg still knows orlavo-counter after purge"
+for file in "${files[@]}"; do
+    [ -e "$file" ] && fail "$file is left after purge"
+done
+# A folder that stays must belong to another package.
+for folder in "${folders[@]}"; do
+    [ -d "$folder" ] && ! dpkg-query -S "$folder" >/dev/null 2>&1 && fail "folder $folder is left after purge"
+done
+echo "PASS: the package installs, runs and purges cleanly"

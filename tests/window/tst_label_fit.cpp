@@ -148,6 +148,27 @@ private slots:
         QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u"; "_s)));
     }
 
+    // A text far too long for its label is drawn at the floor size and ends
+    // in an ellipsis; the label still holds the whole text (screen readers).
+    void tooLongATextIsElided()
+    {
+        QWidget window;
+        window.setFont(m_window->font());
+        FittedLabel label(&window);
+        label.setGeometry(0, 0, 155, 15);
+        const QString text = u"Dienstag, 14. April 1998 um 11 Uhr 17 Minuten und 13 Sekunden"_s;
+        label.setText(text);
+        QCOMPARE(label.ShownFont().pointSizeF(), FittedLabel::FloorPointSize);
+        QVERIFY2(label.ShownText().endsWith(u'\u2026'), qPrintable(label.ShownText()));
+        QVERIFY(text.startsWith(label.ShownText().chopped(1)));
+        QCOMPARE(label.text(), text);
+        QCOMPARE(Misfit(&label), QString());
+        // A text that fits again is drawn whole, at the label's own size.
+        label.setText(u"14.04.98"_s);
+        QCOMPARE(label.ShownFont(), label.font());
+        QCOMPARE(label.ShownText(), u"14.04.98"_s);
+    }
+
     // In every locale, at the worked example and at the locale's widest
     // moment, every text lies wholly inside its label, where it belongs.
     void everyLocaleFits_data() { AddAllLocaleRows(); }

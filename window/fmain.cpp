@@ -193,7 +193,12 @@ void fMain::RefreshCountdown()
 
 void fMain::SetLabelText(QStringView labelName, const QString &text)
 {
-    m_labelsByName.value(labelName.toString())->setText(text);
+    QLabel *label = m_labelsByName.value(labelName.toString());
+    label->setText(text);
+    // The headline's name says what it counts; its figure is what a screen
+    // reader reads after the name.
+    if (label == lSeconds)
+        label->setAccessibleDescription(text);
 }
 
 QString fMain::LabelText(QStringView labelName) const

@@ -308,6 +308,8 @@ private slots:
         window.Form_Load();
         QCOMPARE(window.lToday->text(), u"4/14/98 11:17:13 AM"_s);
         QCOMPARE(window.lSeconds->text(), u"000,054,132,167"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.lSeconds)->text(QAccessible::Description),
+                 u"000,054,132,167"_s);
         QCOMPARE(window.sSeconds->text(), u"54,132,167"_s);
         QCOMPARE(window.sMinutes->text(), u"902,203"_s);
         QCOMPARE(window.sHours->text(), u"15,037"_s);

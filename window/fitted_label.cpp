@@ -96,24 +96,25 @@ const FittedLabel::Fit &FittedLabel::CurrentFit() const
     // A new text as wide and as tall as the last one that did not fit (the
     // next second's figures, mostly) takes the same size without a search.
     const QSizeF needed(extent.right - extent.left, extent.inkBottom - extent.inkTop);
-    if (m_lastSearch.font == font() && m_lastSearch.area == area && m_lastSearch.needed == needed) {
+    if (m_lastSearch.font == font() && m_lastSearch.area == area && m_lastSearch.needed == needed
+        && !m_lastSearch.elided) {
         m_fit.shownFont = AtSize(font(), m_lastSearch.pointSize);
+        m_fit.shiftUp = m_lastSearch.shiftUp;
+        m_fit.shiftRight = m_lastSearch.shiftRight;
+        return m_fit;
+    }
+    // Width and ink height both scale with the size: start from the ratio,
+    // then step down until hinting no longer pushes it over.
+    const qreal base = font().pointSizeF();
+    const qreal ratio = std::min(area.width() / std::max(1.0, needed.width()),
+                                 area.height() / std::max(1.0, needed.height()));
+    qreal size = std::max(FloorPointSize, std::min(base, base * ratio));
+    for (;;) {
+        m_fit.shownFont = AtSize(font(), size);
         extent = MeasureText(shown, m_fit.shownFont);
-    } else {
-        // Width and ink height both scale with the size: start from the
-        // ratio, then step down until hinting no longer pushes it over.
-        const qreal base = font().pointSizeF();
-        const qreal ratio = std::min(area.width() / std::max(1.0, needed.width()),
-                                     area.height() / std::max(1.0, needed.height()));
-        qreal size = std::max(FloorPointSize, std::min(base, base * ratio));
-        for (;;) {
-            m_fit.shownFont = AtSize(font(), size);
-            extent = MeasureText(shown, m_fit.shownFont);
-            if ((FitsWidth(extent, area) && FitsHeight(extent, area)) || size <= FloorPointSize)
-                break;
-            size = std::max(FloorPointSize, size - 0.25);
-        }
-        m_lastSearch = {font(), area, needed, size};
+        if ((FitsWidth(extent, area) && FitsHeight(extent, area)) || size <= FloorPointSize)
+            break;
+        size = std::max(FloorPointSize, size - 0.25);
     }
 
     // At the floor, what is still too wide ends in an ellipsis.
@@ -128,6 +129,7 @@ const FittedLabel::Fit &FittedLabel::CurrentFit() const
     }
     m_fit.shiftUp = ShiftUp(extent, area);
     m_fit.shiftRight = -extent.left;
+    m_lastSearch = {font(), area, needed, size, m_fit.shiftUp, m_fit.shiftRight, m_fit.shownText != shown};
     return m_fit;
 }
 

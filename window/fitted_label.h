@@ -40,6 +40,9 @@ private:
         QSize area;
         QSizeF needed;
         qreal pointSize = 0;
+        qreal shiftUp = 0;
+        qreal shiftRight = 0;
+        bool elided = false;
     };
     const Fit &CurrentFit() const;
     int DrawingFlags() const;

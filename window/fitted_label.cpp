@@ -5,6 +5,7 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -1,10 +1,12 @@
 #include "fmain.h"
 
+#include "fitted_label.h"
 #include "fonts.h"
 #include "messages.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,20 +15,11 @@
 #include <QStyle>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Positions are given in twips, as the layout was drawn: 15 to a pixel at 96 dpi.
-constexpr int TwipsPerPixel = 15;
-
-QRect FromTwips(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
-}
-
-const QSize ClientSize(4560 / TwipsPerPixel, 2310 / TwipsPerPixel);
 
 // A tick is armed for just after the clock's next whole second, so that the
 // figures change with the second; the timer never fires early, and the
@@ -36,6 +29,19 @@ constexpr int TickMarginMs = 2;
 QCursor PictureCursor(const QString &resource)
 {
     return QCursor(QPixmap(resource), 0, 0);  // the hot spot is the top-left pixel
+}
+
+std::optional<QFont> FontFor(WindowLayout::FontRole role)
+{
+    switch (role) {
+    case WindowLayout::FontRole::Caption:
+        return ComicFont(8.25, QFont::Bold);
+    case WindowLayout::FontRole::Headline:
+        return ComicFont(24);
+    case WindowLayout::FontRole::Window:
+        break;
+    }
+    return std::nullopt;  // the window's own
 }
 
 } // namespace
@@ -48,41 +54,35 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     // Window managers learn this from the Motif hints Qt sets; most honour them.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    resize(ClientSize);
+    resize(WindowLayout::FromTwips(WindowLayout::ClientTwips));
     setFont(ComicFont(8.25));
     setCursor(PictureCursor(u":/pictures/hourglass-pointer.xpm"_s));
+    UseButtonFace();
 
-    QPalette buttonFace = palette();
-    buttonFace.setColor(QPalette::Window, buttonFace.color(QPalette::Button));
-    buttonFace.setColor(QPalette::WindowText, buttonFace.color(QPalette::ButtonText));
-    setPalette(buttonFace);
-
-    const QFont caption = ComicFont(8.25, QFont::Bold);
-    const QFont headline = ComicFont(24);
-    const QString figurePlaceholder = u"000.000.000.000"_s;
-
-    // Row by row from the top; the captions are transparent, the rest opaque.
-    Label1[0] = AddLabel(u"Label1"_s, u"Today:"_s, FromTwips(210, 105, 540, 225), caption, false);
-    lToday = AddLabel(u"lToday"_s, u"00 NoMonth 1999"_s, FromTwips(945, 105, 2325, 225), std::nullopt, true);
-    lSeconds = AddLabel(u"lSeconds"_s, u"seconds till 2000"_s, FromTwips(210, 420, 4110, 540), headline, true);
+    for (const WindowLayout::LabelSpec &spec : WindowLayout::Labels)
+        AddLabel(spec);
+    lToday = m_labelsByName.value(Countdown::LabelName::lToday.toString());
+    lSeconds = m_labelsByName.value(Countdown::LabelName::lSeconds.toString());
+    sSeconds = m_labelsByName.value(Countdown::LabelName::sSeconds.toString());
+    sMinutes = m_labelsByName.value(Countdown::LabelName::sMinutes.toString());
+    sHours = m_labelsByName.value(Countdown::LabelName::sHours.toString());
+    sDays = m_labelsByName.value(Countdown::LabelName::sDays.toString());
+    sMonths = m_labelsByName.value(Countdown::LabelName::sMonths.toString());
     lSeconds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1[1] = AddLabel(u"Label1"_s, u"Seconds:"_s, FromTwips(840, 1155, 960, 225), caption, false);
-    sSeconds = AddLabel(u"sSeconds"_s, figurePlaceholder, FromTwips(2100, 1155, 2325, 225), std::nullopt, true);
-    Label1[2] = AddLabel(u"Label1"_s, u"Minutes:"_s, FromTwips(840, 1365, 960, 225), caption, false);
-    sMinutes = AddLabel(u"sMinutes"_s, figurePlaceholder, FromTwips(2100, 1365, 2325, 225), std::nullopt, true);
-    Label1[5] = AddLabel(u"Label1"_s, u"Hours:"_s, FromTwips(840, 1575, 960, 225), caption, false);
-    sHours = AddLabel(u"sHours"_s, figurePlaceholder, FromTwips(2100, 1575, 2325, 225), std::nullopt, true);
-    Label1[3] = AddLabel(u"Label1"_s, u"Days:"_s, FromTwips(840, 1785, 960, 225), caption, false);
-    sDays = AddLabel(u"sDays"_s, figurePlaceholder, FromTwips(2100, 1785, 2325, 225), std::nullopt, true);
-    Label1[4] = AddLabel(u"Label1"_s, u"Months:"_s, FromTwips(840, 1995, 960, 225), caption, false);
-    sMonths = AddLabel(u"sMonths"_s, figurePlaceholder, FromTwips(2100, 1995, 2325, 225), std::nullopt, true);
-    for (int index = 0; index < int(Label1.size()); ++index)
-        Label1[index]->setProperty("index", index);
+    // The headline has no caption of its own to name it to a screen reader.
+    lSeconds->setAccessibleName(u"Seconds till 2000"_s);
+    // Each caption names its figure to a screen reader (labelled-by, label-for);
+    // a caption's text has no mnemonic, so it takes no shortcut.
+    for (const WindowLayout::LabelSpec &spec : WindowLayout::Labels) {
+        if (spec.labelledBy != WindowLayout::NoIndex)
+            Label1[spec.labelledBy]->setBuddy(m_labelsByName.value(spec.name.toString()));
+    }
 
     // Made last, so that it lies above the ends of the figure rows it overlaps.
     cmdAbout = new QPushButton(u"?"_s, this);
     cmdAbout->setObjectName(u"cmdAbout"_s);
-    cmdAbout->setGeometry(FromTwips(4095, 1785, 435, 480));
+    cmdAbout->setAccessibleName(u"About Orlavo Counter"_s);
+    cmdAbout->setGeometry(WindowLayout::FromTwips(WindowLayout::ButtonTwips));
     cmdAbout->setFont(ComicFont(18, QFont::Bold));
     cmdAbout->setDefault(true);
     cmdAbout->setCursor(PictureCursor(u":/pictures/arrow-hourglass-pointer.xpm"_s));
@@ -112,20 +112,53 @@ fMain::SettingsSource fMain::SystemSettings()
     return [] { return Countdown::RegionalSettings::FromLocale(QLocale::system()); };
 }
 
-QLabel *fMain::AddLabel(const QString &name, const QString &initialText, QRect geometry,
-                        const std::optional<QFont> &ownFont, bool opaque)
+FittedLabel *fMain::AddLabel(const WindowLayout::LabelSpec &spec)
 {
-    auto *label = new QLabel(initialText, this);
-    label->setObjectName(name);
+    auto *label = new FittedLabel(spec.initialText.toString(), this);
+    label->setObjectName(spec.name.toString());
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    if (ownFont)
-        label->setFont(*ownFont);  // the others keep the window's font
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAutoFillBackground(opaque);
-    if (name != u"Label1")
-        m_labelsByName.insert(name, label);
+    label->setGeometry(WindowLayout::FromTwips(spec.twips));
+    if (const std::optional<QFont> own = FontFor(spec.font))
+        label->setFont(*own);
+    // Absolute, so that a right-to-left text starts at the left as well.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
+    label->setAutoFillBackground(spec.opaque);
+    if (spec.captionIndex != WindowLayout::NoIndex) {
+        Label1[spec.captionIndex] = label;
+        label->setProperty("index", spec.captionIndex);
+    } else {
+        m_labelsByName.insert(label->objectName(), label);
+    }
     return label;
+}
+
+void fMain::UseButtonFace()
+{
+    // Button-face background and button-text lettering, taken afresh from
+    // the palette whenever the palette or the colour scheme changes.
+    const QPalette current = palette();
+    if (current.color(QPalette::Window) == current.color(QPalette::Button)
+        && current.color(QPalette::WindowText) == current.color(QPalette::ButtonText))
+        return;
+    QPalette buttonFace = current;
+    buttonFace.setColor(QPalette::Window, current.color(QPalette::Button));
+    buttonFace.setColor(QPalette::WindowText, current.color(QPalette::ButtonText));
+    setPalette(buttonFace);
+}
+
+bool fMain::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::PaletteChange:
+    case QEvent::ThemeChange:
+        UseButtonFace();
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void fMain::Form_Load()
@@ -153,14 +186,19 @@ void fMain::cmdAbout_Click()
 
 void fMain::RefreshCountdown()
 {
-    if (m_ended)
+    if (HasEnded())
         return;
     Countdown::RefreshWindow(*this, m_clock, m_settings());
 }
 
 void fMain::SetLabelText(QStringView labelName, const QString &text)
 {
-    m_labelsByName.value(labelName.toString())->setText(text);
+    QLabel *label = m_labelsByName.value(labelName.toString());
+    label->setText(text);
+    // The headline's name says what it counts; its figure is what a screen
+    // reader reads after the name.
+    if (label == lSeconds)
+        label->setAccessibleDescription(text);
 }
 
 QString fMain::LabelText(QStringView labelName) const
@@ -192,31 +230,29 @@ void fMain::AnnounceArrival()
 {
     // Ticks go on inside the message's own event loop; each after the target
     // comes here again, and one message is all the user should get.
-    if (m_arriving)
+    if (m_state != State::Counting)
         return;
-    m_arriving = true;
+    m_state = State::Arriving;
     hide();
     const std::unique_ptr<QMessageBox> arrival(CreateArrivalMessage());
     arrival->exec();
-    EndProgram(0);
+    EndProgram(State::Arrived);
 }
 
 void fMain::ReportUnreadableMoment(const QString &text, const QString &localeName)
 {
-    const QString message = u"The date and time \"%1\" cannot be read back under the regional settings %2, "
-                            u"so Orlavo Counter cannot count down and ends."_s.arg(text, localeName);
-    qCritical("%s", qUtf8Printable(message));
+    qCritical("%s", qUtf8Printable(UnreadableMomentText(text, localeName)));
     hide();
-    QMessageBox::critical(nullptr, u"Orlavo Counter"_s, message);
-    EndProgram(1);
+    const std::unique_ptr<QMessageBox> message(CreateUnreadableMomentMessage(text, localeName));
+    message->exec();
+    EndProgram(State::Unreadable);
 }
 
-void fMain::EndProgram(int exitCode)
+void fMain::EndProgram(State end)
 {
-    m_ended = true;
-    m_exitCode = exitCode;
+    m_state = end;
     Timer1->stop();
     // Leaves every event loop, also a message box's; before the main loop
     // has started, the caller of Form_Load sees HasEnded().
-    QCoreApplication::exit(exitCode);
+    QCoreApplication::exit(ExitCode());
 }

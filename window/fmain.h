@@ -1,13 +1,14 @@
 #pragma once
 
 #include "countdown_refresh.h"
+#include "window_layout.h"
 
 #include <QHash>
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <optional>
 
+class FittedLabel;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -31,8 +32,8 @@ public:
     // It may end the program at once, when the target has already passed.
     void Form_Load();
     // True once the arrival message has been dismissed: the program is over.
-    bool HasEnded() const { return m_ended; }
-    int ExitCode() const { return m_exitCode; }
+    bool HasEnded() const { return m_state == State::Arrived || m_state == State::Unreadable; }
+    int ExitCode() const { return m_state == State::Unreadable ? 1 : 0; }
     void ShowCentred();
 
     // The six bold captions, by their indexes; the screen order differs.
@@ -55,6 +56,9 @@ public:
     void SetTimerPeriod(int milliseconds) override;
     void ReportUnreadableMoment(const QString &text, const QString &localeName) override;
 
+protected:
+    bool event(QEvent *event) override;
+
 private slots:
     void Timer1_Timer();
     void cmdAbout_Click();
@@ -63,15 +67,16 @@ private:
     void AnnounceArrival() override;
     void RefreshCountdown();
     void ArmTimer1();
-    void EndProgram(int exitCode);
-    QLabel *AddLabel(const QString &name, const QString &initialText, QRect geometry,
-                     const std::optional<QFont> &ownFont, bool opaque);
+    // How far the program has come: counting, showing the arrival message,
+    // or over, either after the arrival or for a moment it could not read.
+    enum class State { Counting, Arriving, Arrived, Unreadable };
+    void EndProgram(State end);
+    FittedLabel *AddLabel(const WindowLayout::LabelSpec &spec);
+    void UseButtonFace();
 
     Countdown::Clock m_clock;
     SettingsSource m_settings;
     QHash<QString, QLabel *> m_labelsByName;
     int m_timerPeriod = 0;
-    bool m_arriving = false;
-    bool m_ended = false;
-    int m_exitCode = 0;
+    State m_state = State::Counting;
 };

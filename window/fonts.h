@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
-// The window's lettering: Comic Sans MS where it is installed, else Comic
-// Neue, which looks much the same, else the system's own font.
+// Of Comic Sans MS and Comic Neue, which looks much the same, those that are
+// installed, in that order.
+QStringList ComicFamilies();
+
+// The window's lettering: the first installed of ComicFamilies(), else the
+// system's own general font, at the given size and weight.
 QFont ComicFont(qreal pointSize, QFont::Weight weight = QFont::Normal);

@@ -27,6 +27,12 @@ QString ArrivalMessageText()
                       u"Experiencing beserk PC problems?"_s, u"Pellmoor NL"_s, ContactAddress.toString()});
 }
 
+QString UnreadableMomentText(const QString &text, const QString &localeName)
+{
+    return u"The date and time \"%1\" cannot be read back under the regional settings %2, "
+           u"so Orlavo Counter cannot count down and ends."_s.arg(text, localeName);
+}
+
 QMessageBox *CreateAboutMessage(QWidget *parent)
 {
     auto *box = new QMessageBox(QMessageBox::Information, u"About Orlavo Counter"_s, AboutMessageText(),
@@ -45,5 +51,13 @@ QMessageBox *CreateArrivalMessage()
     // drop the stay-on-top hint set before it.
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    return box;
+}
+
+QMessageBox *CreateUnreadableMomentMessage(const QString &text, const QString &localeName)
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, u"Orlavo Counter"_s, UnreadableMomentText(text, localeName),
+                                QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
     return box;
 }

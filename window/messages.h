@@ -12,8 +12,12 @@ inline constexpr QStringView ContactAddress = u"orlavo@pellmoor.example";
 
 QString AboutMessageText();
 QString ArrivalMessageText();
+// Why the program cannot count: `text` did not read back under `localeName`.
+QString UnreadableMomentText(const QString &text, const QString &localeName);
 
 // The About message, modal to the program's windows; `parent` is the window.
 QMessageBox *CreateAboutMessage(QWidget *parent);
 // The arrival message, above the windows of every program.
 QMessageBox *CreateArrivalMessage();
+// The stop message of a moment that cannot be read back.
+QMessageBox *CreateUnreadableMomentMessage(const QString &text, const QString &localeName);

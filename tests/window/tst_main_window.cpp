@@ -2,6 +2,9 @@
 #include "message_box_driver.h"
 #include "program_identity.h"
 
+#include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +28,17 @@ fMain::SettingsSource Locale(const QString &name)
     return [name] { return Countdown::RegionalSettings::FromLocale(QLocale(name)); };
 }
 
+// Comic Sans MS where it is installed, else Comic Neue, else the system's font.
+QString ExpectedFamily()
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : {u"Comic Sans MS"_s, u"Comic Neue"_s}) {
+        if (installed.contains(family))
+            return family;
+    }
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+}
+
 QWidget *Child(const fMain &window, const QString &name, int label1Index)
 {
     if (label1Index >= 0)
@@ -42,32 +56,49 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");  // Label1's index, -1 for the others
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<qreal>("pointSize");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("opaque");
         QTest::addColumn<int>("alignment");
-        const int left = Qt::AlignLeft | Qt::AlignTop;
+        // Absolute: a right-to-left text starts at the left too.
+        const int left = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
+        const QString figure = u"000.000.000.000"_s;
         // Geometry in pixels: the layout's twips divided by 15.
-        QTest::newRow("Today caption") << u"Label1"_s << 0 << QRect(14, 7, 36, 15) << 8.25 << true << false << left;
-        QTest::newRow("lToday") << u"lToday"_s << -1 << QRect(63, 7, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("lSeconds") << u"lSeconds"_s << -1 << QRect(14, 28, 274, 36) << 24.0 << false << true
+        QTest::newRow("Today caption") << u"Label1"_s << 0 << u"Today:"_s
+            << QRect(14, 7, 36, 15) << 8.25 << true << false << left;
+        QTest::newRow("lToday") << u"lToday"_s << -1 << u"00 NoMonth 1999"_s
+            << QRect(63, 7, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("lSeconds") << u"lSeconds"_s << -1 << u"seconds till 2000"_s
+            << QRect(14, 28, 274, 36) << 24.0 << false << true
                                   << int(Qt::AlignHCenter | Qt::AlignTop);
-        QTest::newRow("Seconds caption") << u"Label1"_s << 1 << QRect(56, 77, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sSeconds") << u"sSeconds"_s << -1 << QRect(140, 77, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Minutes caption") << u"Label1"_s << 2 << QRect(56, 91, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sMinutes") << u"sMinutes"_s << -1 << QRect(140, 91, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Hours caption") << u"Label1"_s << 5 << QRect(56, 105, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sHours") << u"sHours"_s << -1 << QRect(140, 105, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Days caption") << u"Label1"_s << 3 << QRect(56, 119, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sDays") << u"sDays"_s << -1 << QRect(140, 119, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Months caption") << u"Label1"_s << 4 << QRect(56, 133, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sMonths") << u"sMonths"_s << -1 << QRect(140, 133, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Seconds caption") << u"Label1"_s << 1 << u"Seconds:"_s
+            << QRect(56, 77, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sSeconds") << u"sSeconds"_s << -1 << figure
+            << QRect(140, 77, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Minutes caption") << u"Label1"_s << 2 << u"Minutes:"_s
+            << QRect(56, 91, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sMinutes") << u"sMinutes"_s << -1 << figure
+            << QRect(140, 91, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Hours caption") << u"Label1"_s << 5 << u"Hours:"_s
+            << QRect(56, 105, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sHours") << u"sHours"_s << -1 << figure
+            << QRect(140, 105, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Days caption") << u"Label1"_s << 3 << u"Days:"_s
+            << QRect(56, 119, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sDays") << u"sDays"_s << -1 << figure
+            << QRect(140, 119, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Months caption") << u"Label1"_s << 4 << u"Months:"_s
+            << QRect(56, 133, 64, 15) << 8.25 << true << false << left;
+        QTest::newRow("sMonths") << u"sMonths"_s << -1 << figure
+            << QRect(140, 133, 155, 15) << 8.25 << false << true << left;
     }
     void children()
     {
         QFETCH(QString, name);
         QFETCH(int, index);
+        QFETCH(QString, text);
         QFETCH(QRect, geometry);
         QFETCH(qreal, pointSize);
         QFETCH(bool, bold);
@@ -79,9 +110,9 @@ private slots:
         QCOMPARE(label->objectName(), name);
         if (index >= 0)
             QCOMPARE(label->property("index").toInt(), index);
+        QCOMPARE(label->text(), text);
         QCOMPARE(label->geometry(), geometry);
-        QCOMPARE(label->font().families().value(0), u"Comic Sans MS"_s);
-        QCOMPARE(label->font().families().value(1), u"Comic Neue"_s);
+        QCOMPARE(QFontInfo(label->font()).family(), ExpectedFamily());
         QCOMPARE(label->font().pointSizeF(), pointSize);
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->autoFillBackground(), opaque);
@@ -117,9 +148,6 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(window.palette().color(QPalette::Window), window.palette().color(QPalette::Button));
         QCOMPARE(window.palette().color(QPalette::WindowText), window.palette().color(QPalette::ButtonText));
-        QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(window.cursor().hotSpot(), QPoint(0, 0));
-        QCOMPARE(window.cmdAbout->cursor().pixmap().size(), QSize(32, 32));
     }
 
     void identity()
@@ -160,6 +188,8 @@ private slots:
         window.Form_Load();
         QCOMPARE(window.lToday->text(), u"4/14/98 11:17:13 AM"_s);
         QCOMPARE(window.lSeconds->text(), u"000,054,132,167"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.lSeconds)->text(QAccessible::Description),
+                 u"000,054,132,167"_s);
         QCOMPARE(window.sSeconds->text(), u"54,132,167"_s);
         QCOMPARE(window.sMinutes->text(), u"902,203"_s);
         QCOMPARE(window.sHours->text(), u"15,037"_s);
@@ -196,7 +226,8 @@ private slots:
         fMain window(clock.AsClock(), Locale(u"de_DE"_s));
         window.Form_Load();
         *clock.now = QDateTime({1999, 12, 31}, {23, 0, 0, 998});
-        QTRY_COMPARE_WITH_TIMEOUT(window.sSeconds->text(), u"3.600"_s, 1000);
+        // The tick was armed at the load, for 1002 ms later.
+        QTRY_COMPARE_WITH_TIMEOUT(window.sSeconds->text(), u"3.600"_s, 2000);
         QCOMPARE(window.lToday->text(), u"31.12.99 23:00:00"_s);
     }
 

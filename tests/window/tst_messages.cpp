@@ -52,6 +52,10 @@ private slots:
                                  << u"Orlavo has arrived.\r\nThe year of Aquarius.\r\nComputers aren't that fond of "
                                     u"water.\r\nExperiencing beserk PC problems?\r\nPellmoor NL\r\n"
                                     u"orlavo@pellmoor.example"_s;
+        QTest::newRow("unreadable moment")
+            << UnreadableMomentText(u"1998 11:17:13 MMMM"_s, u"en_US"_s)
+            << u"The date and time \"1998 11:17:13 MMMM\" cannot be read back under the regional settings en_US, so "
+               u"Orlavo Counter cannot count down and ends."_s;
     }
     void texts()
     {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "countdown_refresh.h"
+
+#include <QRect>
+#include <QSize>
+#include <QStringView>
+#include <array>
+
+// The window's layout as it was drawn: every label with its place in twips,
+// 15 to a pixel at 96 dpi.
+namespace WindowLayout {
+
+inline constexpr int TwipsPerPixel = 15;
+inline constexpr QSize ClientTwips(4560, 2310);
+
+enum class FontRole {
+    Window,   // the window's own font
+    Caption,  // bold, the size of the window's font
+    Headline, // large, regular
+};
+
+inline constexpr QStringView CaptionName = u"Label1";
+inline constexpr int NoIndex = -1;
+
+struct LabelSpec {
+    QStringView name;
+    int captionIndex;       // the index in the caption array Label1, or NoIndex
+    QStringView initialText;
+    QRect twips;            // left, top, width, height
+    FontRole font;
+    bool opaque;            // captions are transparent
+    int labelledBy;         // the index of the caption that names this label, or NoIndex
+};
+
+inline constexpr QStringView FigurePlaceholder = u"000.000.000.000";
+
+// Row by row from the top. The caption indexes do not follow the screen order.
+inline constexpr std::array<LabelSpec, 13> Labels{{
+    {CaptionName, 0, u"Today:", {210, 105, 540, 225}, FontRole::Caption, false, NoIndex},
+    {Countdown::LabelName::lToday, NoIndex, u"00 NoMonth 1999", {945, 105, 2325, 225}, FontRole::Window, true, 0},
+    {Countdown::LabelName::lSeconds, NoIndex, u"seconds till 2000", {210, 420, 4110, 540}, FontRole::Headline, true,
+     NoIndex},
+    {CaptionName, 1, u"Seconds:", {840, 1155, 960, 225}, FontRole::Caption, false, NoIndex},
+    {Countdown::LabelName::sSeconds, NoIndex, FigurePlaceholder, {2100, 1155, 2325, 225}, FontRole::Window, true, 1},
+    {CaptionName, 2, u"Minutes:", {840, 1365, 960, 225}, FontRole::Caption, false, NoIndex},
+    {Countdown::LabelName::sMinutes, NoIndex, FigurePlaceholder, {2100, 1365, 2325, 225}, FontRole::Window, true, 2},
+    {CaptionName, 5, u"Hours:", {840, 1575, 960, 225}, FontRole::Caption, false, NoIndex},
+    {Countdown::LabelName::sHours, NoIndex, FigurePlaceholder, {2100, 1575, 2325, 225}, FontRole::Window, true, 5},
+    {CaptionName, 3, u"Days:", {840, 1785, 960, 225}, FontRole::Caption, false, NoIndex},
+    {Countdown::LabelName::sDays, NoIndex, FigurePlaceholder, {2100, 1785, 2325, 225}, FontRole::Window, true, 3},
+    {CaptionName, 4, u"Months:", {840, 1995, 960, 225}, FontRole::Caption, false, NoIndex},
+    {Countdown::LabelName::sMonths, NoIndex, FigurePlaceholder, {2100, 1995, 2325, 225}, FontRole::Window, true, 4},
+}};
+
+inline constexpr QRect ButtonTwips(4095, 1785, 435, 480);
+
+constexpr QRect FromTwips(QRect twips)
+{
+    return QRect(twips.left() / TwipsPerPixel, twips.top() / TwipsPerPixel, twips.width() / TwipsPerPixel,
+                 twips.height() / TwipsPerPixel);
+}
+
+constexpr QSize FromTwips(QSize twips)
+{
+    return QSize(twips.width() / TwipsPerPixel, twips.height() / TwipsPerPixel);
+}
+
+} // namespace WindowLayout

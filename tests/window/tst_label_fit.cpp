@@ -68,13 +68,14 @@ QString Misfit(const QLabel *label)
 QDateTime WidestMoment(const Countdown::RegionalSettings &settings, const QFont &font)
 {
     const QFontMetricsF metrics(font);
+    const Countdown::MomentReader moments(settings);
     QDateTime widest;
     qreal widestWidth = -1;
     for (int month = 1; month <= 12; ++month) {
         for (int hour : {10, 22}) {
             const QDate date(1998, month, 28);
             const QTime time(hour, 58, 58);
-            const qreal width = metrics.horizontalAdvance(Countdown::MomentText(date, time, settings));
+            const qreal width = metrics.horizontalAdvance(moments.MomentText(date, time));
             if (width > widestWidth) {
                 widestWidth = width;
                 widest = QDateTime(date, time);

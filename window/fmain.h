@@ -63,6 +63,7 @@ private:
     void AnnounceArrival() override;
     void RefreshCountdown();
     void ArmTimer1();
+    void PaintChangesNow();
     void EndProgram(int exitCode);
     QLabel *AddLabel(const QString &name, const QString &initialText, QRect geometry,
                      const std::optional<QFont> &ownFont, bool opaque);
@@ -71,6 +72,7 @@ private:
     SettingsSource m_settings;
     QHash<QString, QLabel *> m_labelsByName;
     int m_timerPeriod = 0;
+    qint64 m_tickDueMs = 0;  // the wall-clock moment Timer1 is armed for
     bool m_arriving = false;
     bool m_ended = false;
     int m_exitCode = 0;

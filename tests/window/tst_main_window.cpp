@@ -170,15 +170,15 @@ private slots:
         QVERIFY(!window.HasEnded());
     }
 
-    void tickLandsJustAfterTheSecond_data()
+    void tickIsArmedForTheNextSecond_data()
     {
         QTest::addColumn<int>("millisecond");
         QTest::addColumn<int>("interval");
-        QTest::newRow("on the second") << 0 << 1002;
-        QTest::newRow("four tenths in") << 400 << 602;
-        QTest::newRow("just before the next") << 999 << 3;
+        QTest::newRow("on the second") << 0 << 1000;
+        QTest::newRow("four tenths in") << 400 << 600;
+        QTest::newRow("just before the next") << 999 << 1;
     }
-    void tickLandsJustAfterTheSecond()
+    void tickIsArmedForTheNextSecond()
     {
         QFETCH(int, millisecond);
         QFETCH(int, interval);
@@ -188,6 +188,34 @@ private slots:
         window.Form_Load();
         QCOMPARE(window.Timer1->interval(), interval);
         QCOMPARE(window.Timer1->timerType(), Qt::PreciseTimer);
+    }
+
+    void earlyTickWaitsOutTheSecond()
+    {
+        HandClock clock;
+        *clock.now = clock.now->addMSecs(400);
+        int refreshes = 0;
+        const auto countedSettings = [&refreshes] {
+            ++refreshes;
+            return Countdown::RegionalSettings::FromLocale(QLocale(u"en_US"_s));
+        };
+        fMain window(clock.AsClock(), countedSettings);
+        window.Form_Load();
+        QCOMPARE(refreshes, 1);
+
+        // The clock was set back: the tick due at 11:17:14 finds 11:17:13.700.
+        window.Timer1->stop();
+        *clock.now = clock.now->addMSecs(300);
+        QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
+        QCOMPARE(refreshes, 1);
+        QVERIFY(window.Timer1->isActive());
+        QCOMPARE(window.Timer1->interval(), 300);
+
+        *clock.now = clock.now->addMSecs(300);
+        QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
+        QCOMPARE(refreshes, 2);
+        QCOMPARE(window.lToday->text(), u"4/14/98 11:17:14 AM"_s);
+        QCOMPARE(window.Timer1->interval(), 1000);
     }
 
     void ticksRefresh()

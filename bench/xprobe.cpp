@@ -88,14 +88,23 @@ Window FindByTitle(Display *display, Window window, const std::string &title)
     return found;
 }
 
-uint64_t PictureHash(Display *display, Window window, int width, int height)
+// The picture of the window as a hash, and when the server handed it over:
+// the moment a change is seen, before the hashing, whose time grows with the
+// window's size and would count against the larger window.
+uint64_t PictureHash(Display *display, Window window, int width, int height, double &seenAt)
 {
     XImage *image = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    seenAt = RealSeconds();
     if (!image)
         return 0;
     uint64_t hash = 1469598103934665603ull;
     const size_t bytes = size_t(image->bytes_per_line) * size_t(image->height);
-    for (size_t i = 0; i < bytes; ++i)
+    size_t i = 0;
+    for (uint64_t word = 0; i + sizeof word <= bytes; i += sizeof word) {
+        std::memcpy(&word, image->data + i, sizeof word);
+        hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < bytes; ++i)
         hash = (hash ^ uint8_t(image->data[i])) * 1099511628211ull;
     XDestroyImage(image);
     return hash;
@@ -112,12 +121,13 @@ int Ticks(Display *display, const std::string &title, double seconds)
     XGetWindowAttributes(display, window, &attributes);
 
     std::vector<double> changes;
-    uint64_t last = PictureHash(display, window, attributes.width, attributes.height);
+    double seenAt = 0;
+    uint64_t last = PictureHash(display, window, attributes.width, attributes.height, seenAt);
     const double end = RealSeconds() + seconds;
     for (double now = RealSeconds(); now < end; now = RealSeconds()) {
-        const uint64_t hash = PictureHash(display, window, attributes.width, attributes.height);
+        const uint64_t hash = PictureHash(display, window, attributes.width, attributes.height, seenAt);
         if (hash != last) {
-            changes.push_back(RealSeconds());
+            changes.push_back(seenAt);
             last = hash;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));

@@ -146,7 +146,14 @@ void fMain::Timer1_Timer()
         return;
     }
     RefreshCountdown();
+    if (m_ended)
+        return;
     PaintChangesNow();
+    // Armed again once the pixels are out: Qt rounds the wait up to whole
+    // milliseconds from when the event loop next waits, so the refresh's own
+    // arming would let the paint's fraction of a millisecond push the next
+    // tick past the second.
+    ArmTimer1();
 }
 
 void fMain::PaintChangesNow()

@@ -32,6 +32,18 @@ QWidget *Child(const fMain &window, const QString &name, int label1Index)
     return window.findChild<QWidget *>(name);
 }
 
+// Notes the names of the widgets it watches as they are painted.
+class PaintLog : public QObject {
+public:
+    QStringList painted;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << watched->objectName();
+        return false;
+    }
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -216,6 +228,27 @@ private slots:
         QCOMPARE(refreshes, 2);
         QCOMPARE(window.lToday->text(), u"4/14/98 11:17:14 AM"_s);
         QCOMPARE(window.Timer1->interval(), 1000);
+    }
+
+    void tickPaintsTheChangedLabelsAtOnce()
+    {
+        HandClock clock;
+        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Timer1->stop();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        PaintLog log;
+        for (QWidget *label : std::initializer_list<QWidget *>{window.lToday, window.lSeconds, window.sSeconds,
+                                                                window.sMinutes, window.sMonths})
+            label->installEventFilter(&log);
+        *clock.now = clock.now->addSecs(1);
+        QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
+        // Painted within the tick, before the event loop turns, and only what changed.
+        QCOMPARE(log.painted, (QStringList{u"lToday"_s, u"lSeconds"_s, u"sSeconds"_s}));
     }
 
     void ticksRefresh()

@@ -1,14 +1,51 @@
-// The reference for the benchmark: a plain Qt window with the same fifteen
-// children as the counter (thirteen labels, a button, a timer) whose timer
-// writes the time into one label once a second, and nothing else.
+// The reference for the benchmark: a plain Qt window with the counter's
+// fifteen children (thirteen labels, a button, a timer) in the counter's
+// places and fonts, whose timer writes the same kinds of text into the same
+// three labels once a second: the date and time, the 24 pt headline figure
+// and the seconds figure. What the counter costs beyond it is its own.
 #include <QApplication>
+#include <QDateTime>
+#include <QFont>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
-#include <QTime>
 #include <QTimer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+QFont Comic(qreal pointSize, QFont::Weight weight = QFont::Normal)
+{
+    QFont font;
+    font.setFamilies({u"Comic Sans MS"_s, u"Comic Neue"_s});
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
+QLabel *AddLabel(QWidget *window, const QString &text, QRect geometry, const QFont &font, bool opaque)
+{
+    auto *label = new QLabel(text, window);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(opaque);
+    return label;
+}
+
+// Twelve digits with leading zeros, grouped in threes, as the headline shows them.
+QString Headline(const QLocale &locale, qint64 value)
+{
+    QString text = QString::number(value).rightJustified(12, u'0');
+    for (qsizetype at = text.size() - 3; at > 0; at -= 3)
+        text.insert(at, locale.groupSeparator());
+    return text;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -16,16 +53,40 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(u"Bare Qt window"_s);
     window.resize(304, 154);
-    QList<QLabel *> labels;
-    for (int row = 0; row < 13; ++row) {
-        auto *label = new QLabel(u"label"_s, &window);
-        label->setGeometry(10 + (row % 2) * 140, 5 + row * 11, 130, 15);
-        labels.append(label);
+    const QFont small = Comic(8.25);
+    const QFont caption = Comic(8.25, QFont::Bold);
+    QLabel *today = nullptr;
+    QLabel *headline = nullptr;
+    QLabel *seconds = nullptr;
+
+    AddLabel(&window, u"Today:"_s, QRect(14, 7, 36, 15), caption, false);
+    today = AddLabel(&window, u"00 NoMonth 1999"_s, QRect(63, 7, 155, 15), small, true);
+    headline = AddLabel(&window, u"seconds till 2000"_s, QRect(14, 28, 274, 36), Comic(24), true);
+    headline->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const QStringList captions{u"Seconds:"_s, u"Minutes:"_s, u"Hours:"_s, u"Days:"_s, u"Months:"_s};
+    for (int row = 0; row < int(captions.size()); ++row) {
+        AddLabel(&window, captions[row], QRect(56, 77 + 14 * row, 64, 15), caption, false);
+        QLabel *figure = AddLabel(&window, u"000.000.000.000"_s, QRect(140, 77 + 14 * row, 155, 15), small, true);
+        if (row == 0)
+            seconds = figure;
     }
     auto *button = new QPushButton(u"?"_s, &window);
     button->setGeometry(273, 119, 29, 32);
+    button->setFont(Comic(18, QFont::Bold));
+
+    const QLocale locale;
+    // The counter's time of day: the long format, without the zone.
+    const QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(u" t"_s);
+    const QDateTime target(QDate(2000, 1, 1), QTime(0, 0));
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { labels[0]->setText(QTime::currentTime().toString()); });
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 left = now.secsTo(target);
+        today->setText(locale.toString(now.date(), QLocale::ShortFormat) + u' '
+                       + locale.toString(now.time(), timeFormat));
+        headline->setText(Headline(locale, left));
+        seconds->setText(locale.toString(left));
+    });
     timer.start(1000);
     window.show();
     return application.exec();

@@ -88,14 +88,24 @@ Window FindByTitle(Display *display, Window window, const std::string &title)
     return found;
 }
 
-uint64_t PictureHash(Display *display, Window window, int width, int height)
+// The picture of the window as a hash, and when it was asked for: the server
+// takes the picture as the request comes in; the time to send it back and
+// to hash it grows with the window's size and would count against the
+// larger window.
+uint64_t PictureHash(Display *display, Window window, int width, int height, double &askedAt)
 {
+    askedAt = RealSeconds();
     XImage *image = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
     if (!image)
         return 0;
     uint64_t hash = 1469598103934665603ull;
     const size_t bytes = size_t(image->bytes_per_line) * size_t(image->height);
-    for (size_t i = 0; i < bytes; ++i)
+    size_t i = 0;
+    for (uint64_t word = 0; i + sizeof word <= bytes; i += sizeof word) {
+        std::memcpy(&word, image->data + i, sizeof word);
+        hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < bytes; ++i)
         hash = (hash ^ uint8_t(image->data[i])) * 1099511628211ull;
     XDestroyImage(image);
     return hash;
@@ -112,15 +122,24 @@ int Ticks(Display *display, const std::string &title, double seconds)
     XGetWindowAttributes(display, window, &attributes);
 
     std::vector<double> changes;
-    uint64_t last = PictureHash(display, window, attributes.width, attributes.height);
+    double seenAt = 0;
+    uint64_t last = PictureHash(display, window, attributes.width, attributes.height, seenAt);
     const double end = RealSeconds() + seconds;
+    // Looks every half millisecond on a fixed schedule, so that a larger
+    // window, slower to fetch, is not looked at less often.
+    const auto period = std::chrono::microseconds(500);
+    auto next = std::chrono::steady_clock::now();
     for (double now = RealSeconds(); now < end; now = RealSeconds()) {
-        const uint64_t hash = PictureHash(display, window, attributes.width, attributes.height);
+        const uint64_t hash = PictureHash(display, window, attributes.width, attributes.height, seenAt);
         if (hash != last) {
-            changes.push_back(RealSeconds());
+            changes.push_back(seenAt);
             last = hash;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        next += period;
+        const auto current = std::chrono::steady_clock::now();
+        if (next < current)
+            next = current;
+        std::this_thread::sleep_until(next);
     }
     if (changes.size() < 3) {
         std::fprintf(stderr, "xprobe: only %zu changes\n", changes.size());

@@ -3,6 +3,7 @@
 #include "fitted_label.h"
 #include "fonts.h"
 #include "messages.h"
+#include "tick_schedule.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -21,10 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A tick is armed for just after the clock's next whole second, so that the
-// figures change with the second; the timer never fires early, and the
-// margin keeps it clear of the second before.
-constexpr int TickMarginMs = 2;
 
 QCursor PictureCursor(const QString &resource)
 {
@@ -174,7 +171,32 @@ void fMain::ShowCentred()
 
 void fMain::Timer1_Timer()
 {
+    // Armed for the whole second, a tick can still find the wall clock in
+    // the second before, when the clock was set back a little meanwhile: that
+    // second's figures are on the screen already, so only wait out its rest.
+    const qint64 now = m_clock().toMSecsSinceEpoch();
+    if (Countdown::TickIsEarly(now, m_tickDueMs, m_timerPeriod)) {
+        Timer1->start(int(m_tickDueMs - now));
+        return;
+    }
     RefreshCountdown();
+    if (HasEnded())
+        return;
+    PaintChangesNow();
+    // Armed again once the pixels are out: Qt rounds the wait up to whole
+    // milliseconds from when the event loop next waits, so the refresh's own
+    // arming would let the paint's fraction of a millisecond push the next
+    // tick past the second.
+    ArmTimer1();
+}
+
+void fMain::PaintChangesNow()
+{
+    // The labels whose text changed have asked for a paint, which Qt would
+    // deliver only after the event loop turns; deliver it now. It paints just
+    // those labels, and the backing store's flush sends their pixels over the
+    // X connection at once.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void fMain::cmdAbout_Click()
@@ -218,12 +240,14 @@ void fMain::ArmTimer1()
         Timer1->stop();
         return;
     }
-    // Setting the period again keeps the phase: every tick lands just after
-    // a whole multiple of the period on the wall clock, which also catches up
-    // with clock changes and resume from suspend within one period.
+    // Setting the period again keeps the phase: every tick is due on a whole
+    // multiple of the period on the wall clock, which also catches up with
+    // clock changes and resume from suspend within one period. The timer
+    // never fires before its interval, and the clock is read to the
+    // millisecond at most, so the tick lands on the second, not before it.
     const qint64 now = m_clock().toMSecsSinceEpoch();
-    const qint64 intoPeriod = (now % m_timerPeriod + m_timerPeriod) % m_timerPeriod;
-    Timer1->start(int(m_timerPeriod - intoPeriod) + TickMarginMs);
+    m_tickDueMs = Countdown::NextTickAt(now, m_timerPeriod);
+    Timer1->start(int(m_tickDueMs - now));
 }
 
 void fMain::AnnounceArrival()

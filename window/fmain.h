@@ -73,10 +73,12 @@ private:
     void EndProgram(State end);
     FittedLabel *AddLabel(const WindowLayout::LabelSpec &spec);
     void UseButtonFace();
+    void PaintChangesNow();
 
     Countdown::Clock m_clock;
     SettingsSource m_settings;
     QHash<QString, QLabel *> m_labelsByName;
     int m_timerPeriod = 0;
+    qint64 m_tickDueMs = 0;  // the wall-clock moment Timer1 is armed for
     State m_state = State::Counting;
 };

@@ -46,6 +46,18 @@ QWidget *Child(const fMain &window, const QString &name, int label1Index)
     return window.findChild<QWidget *>(name);
 }
 
+// Notes the names of the widgets it watches as they are painted.
+class PaintLog : public QObject {
+public:
+    QStringList painted;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted << watched->objectName();
+        return false;
+    }
+};
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -200,15 +212,15 @@ private slots:
         QVERIFY(!window.HasEnded());
     }
 
-    void tickLandsJustAfterTheSecond_data()
+    void tickIsArmedForTheNextSecond_data()
     {
         QTest::addColumn<int>("millisecond");
         QTest::addColumn<int>("interval");
-        QTest::newRow("on the second") << 0 << 1002;
-        QTest::newRow("four tenths in") << 400 << 602;
-        QTest::newRow("just before the next") << 999 << 3;
+        QTest::newRow("on the second") << 0 << 1000;
+        QTest::newRow("four tenths in") << 400 << 600;
+        QTest::newRow("just before the next") << 999 << 1;
     }
-    void tickLandsJustAfterTheSecond()
+    void tickIsArmedForTheNextSecond()
     {
         QFETCH(int, millisecond);
         QFETCH(int, interval);
@@ -218,6 +230,55 @@ private slots:
         window.Form_Load();
         QCOMPARE(window.Timer1->interval(), interval);
         QCOMPARE(window.Timer1->timerType(), Qt::PreciseTimer);
+    }
+
+    void earlyTickWaitsOutTheSecond()
+    {
+        HandClock clock;
+        *clock.now = clock.now->addMSecs(400);
+        int refreshes = 0;
+        const auto countedSettings = [&refreshes] {
+            ++refreshes;
+            return Countdown::RegionalSettings::FromLocale(QLocale(u"en_US"_s));
+        };
+        fMain window(clock.AsClock(), countedSettings);
+        window.Form_Load();
+        QCOMPARE(refreshes, 1);
+
+        // The clock was set back: the tick due at 11:17:14 finds 11:17:13.700.
+        window.Timer1->stop();
+        *clock.now = clock.now->addMSecs(300);
+        QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
+        QCOMPARE(refreshes, 1);
+        QVERIFY(window.Timer1->isActive());
+        QCOMPARE(window.Timer1->interval(), 300);
+
+        *clock.now = clock.now->addMSecs(300);
+        QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
+        QCOMPARE(refreshes, 2);
+        QCOMPARE(window.lToday->text(), u"4/14/98 11:17:14 AM"_s);
+        QCOMPARE(window.Timer1->interval(), 1000);
+    }
+
+    void tickPaintsTheChangedLabelsAtOnce()
+    {
+        HandClock clock;
+        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Timer1->stop();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+
+        PaintLog log;
+        for (QWidget *label : std::initializer_list<QWidget *>{window.lToday, window.lSeconds, window.sSeconds,
+                                                                window.sMinutes, window.sMonths})
+            label->installEventFilter(&log);
+        *clock.now = clock.now->addSecs(1);
+        QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
+        // Painted within the tick, before the event loop turns, and only what changed.
+        QCOMPARE(log.painted, (QStringList{u"lToday"_s, u"lSeconds"_s, u"sSeconds"_s}));
     }
 
     void ticksRefresh()

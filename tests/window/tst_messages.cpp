@@ -106,6 +106,19 @@ private slots:
         QVERIFY(!window.Timer1->isActive());
     }
 
+    void arrivalOnATickLeavesTheTimerStopped()
+    {
+        auto now = std::make_shared<QDateTime>(QDate(1999, 12, 31), QTime(23, 59, 59, 500));
+        fMain window([now] { return *now; }, English());
+        window.Form_Load();
+        *now = QDateTime({2000, 1, 1}, {0, 0});
+        const auto seen = WhenMessageBoxOpens([](QMessageBox *) {});
+        QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
+        QVERIFY(*seen);
+        QVERIFY(window.HasEnded());
+        QVERIFY(!window.Timer1->isActive());
+    }
+
     void ticksDuringTheArrivalShowNoSecondMessage()
     {
         fMain window(StoppedAt(QDateTime({2001, 1, 1}, {0, 0})), English());

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "messages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
@@ -197,6 +198,10 @@ void fMain::AnnounceArrival()
     m_arriving = true;
     hide();
     const std::unique_ptr<QMessageBox> arrival(CreateArrivalMessage());
+    // Where stay-on-top does not hold (Wayland), the message asks for the eye.
+    arrival->show();
+    arrival->activateWindow();
+    QApplication::alert(arrival.get());
     arrival->exec();
     EndProgram(0);
 }

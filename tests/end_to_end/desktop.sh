@@ -174,14 +174,11 @@ takes_focus() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
-# Closes window $1 from its frame: Alt+F4 where the window manager takes
-# test input, its close request (what the close box sends) under Wayland.
+# Closes window $1 as its close box does: the window manager is asked to
+# close it and passes that on to the program. (Alt+F4 from xdotool is lost
+# now and then under mutter, and never reaches it under Xwayland.)
 close_window() {
-    if [ "$desktop" = wayland ]; then
-        wmctrl -i -c "$1"
-    else
-        press_in "$1" alt+F4
-    fi
+    wmctrl -i -c "$1"
 }
 
 # Brings window $1 forward as a click into it would; under Wayland, where a

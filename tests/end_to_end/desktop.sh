@@ -163,7 +163,9 @@ press_in() {
     local window=$1 key=$2
     wait_until 2 takes_focus "$window" || fail "window $window did not take the focus"
     if [ "$desktop" = wayland ]; then
-        xdotool key --window "$window" "$key"
+        # The press may close the window before the release is sent to it;
+        # what the key did is for the caller to check.
+        xdotool key --window "$window" "$key" 2>/dev/null || true
     else
         xdotool key "$key"
     fi

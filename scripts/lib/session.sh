@@ -56,6 +56,9 @@ start_xvfb() {
     wait_until 5 test -s "$file" || { echo "Xvfb did not start" >&2; return 1; }
     DISPLAY=":$(head -n1 "$file")"
     export DISPLAY
+    # Xvfb names its display once it listens; a client may still be turned
+    # away for a moment while a server that had the number before goes.
+    wait_until 5 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY takes no clients" >&2; return 1; }
 }
 
 # libfaketime's multi-threaded library, for LD_PRELOAD.

@@ -23,10 +23,7 @@ start_desktop() {
     desktop=${1:-openbox}
     begin_session
     case "$desktop" in
-    openbox | mutter | xfwm4)
-        start_xvfb || fail "Xvfb did not start"
-        start_window_manager
-        ;;
+    openbox | mutter | xfwm4) start_x_desktop ;;
     wayland) start_wayland_compositor ;;
     *) fail "unknown desktop $desktop" ;;
     esac
@@ -40,16 +37,28 @@ start_desktop() {
     fail "$desktop did not start managing windows: $(cat "$work/desktop.err")"
 }
 
-start_window_manager() {
-    local manager
+# Xvfb and the window manager. Now and then, on a busy machine, the manager
+# is turned away by a display that has just opened; it is tried again on a
+# fresh display.
+start_x_desktop() {
+    local manager attempt
     case "$desktop" in
     openbox) manager=(openbox --sm-disable) ;;
-    # GNOME's window manager wants a session bus.
+    # GNOME's window manager and xfwm4 want a session bus.
     mutter) manager=(dbus-run-session -- mutter --x11 --replace) ;;
     xfwm4) manager=(dbus-run-session -- xfwm4 --replace --compositor=off) ;;
     esac
-    run_in_background "${manager[@]}" >/dev/null 2>"$work/desktop.err"
-    wait_until 5 window_manager_announced || fail "$desktop did not start: $(cat "$work/desktop.err")"
+    for attempt in 1 2 3; do
+        start_xvfb || fail "Xvfb did not start"
+        run_in_background "${manager[@]}" >/dev/null 2>"$work/desktop.err"
+        wait_until 15 announced_or_ended "$(tail -n1 "$work/process-groups")" || true
+        window_manager_announced && return 0
+    done
+    fail "$desktop did not start on $DISPLAY: $(cat "$work/desktop.err")"
+}
+
+announced_or_ended() {
+    window_manager_announced || ! kill -0 "$1" 2>/dev/null
 }
 
 window_manager_announced() {

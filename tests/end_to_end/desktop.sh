@@ -65,19 +65,29 @@ window_manager_announced() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# mutter chooses the X display number for Xwayland itself, and gives up when
+# an X server starting elsewhere takes it first; it is tried again then.
 start_wayland_compositor() {
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    export WAYLAND_DISPLAY=orlavo-wayland
-    run_in_background dbus-run-session -- mutter --wayland --headless --virtual-monitor 800x600 \
-        --wayland-display="$WAYLAND_DISPLAY" >/dev/null 2>"$work/desktop.err"
-    # mutter names the X display it gives Xwayland, and writes its cookie.
-    wait_until 10 grep -q 'Using public X11 display' "$work/desktop.err" \
-        || fail "mutter did not start Xwayland: $(cat "$work/desktop.err")"
-    DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$work/desktop.err" | grep -o ':[0-9]*$')
-    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
-    export DISPLAY XAUTHORITY
-    wait_until 10 window_manager_announced || fail "Xwayland did not start: $(cat "$work/desktop.err")"
+    local attempt
+    for attempt in 1 2 3; do
+        export WAYLAND_DISPLAY=orlavo-wayland-$attempt
+        run_in_background dbus-run-session -- mutter --wayland --headless --virtual-monitor 800x600 \
+            --wayland-display="$WAYLAND_DISPLAY" >/dev/null 2>"$work/desktop.err"
+        # mutter names the X display it gives Xwayland, and writes its cookie.
+        wait_until 10 xwayland_named_or_ended "$(tail -n1 "$work/process-groups")" || true
+        grep -q 'Using public X11 display' "$work/desktop.err" || continue
+        DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$work/desktop.err" | grep -o ':[0-9]*$')
+        XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+        export DISPLAY XAUTHORITY
+        wait_until 10 window_manager_announced && return 0
+    done
+    fail "mutter did not start Xwayland: $(cat "$work/desktop.err")"
+}
+
+xwayland_named_or_ended() {
+    grep -q 'Using public X11 display' "$work/desktop.err" || ! kill -0 "$1" 2>/dev/null
 }
 
 # Maps a probe window and tells whether the window manager framed it. A

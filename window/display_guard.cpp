@@ -1,50 +1,87 @@
 #include "display_guard.h"
 
-#include <QList>
-#include <QString>
-#include <QtGlobal>
+#include <QStringList>
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 const char *guardedProgram = nullptr;
-QtMessageHandler previousHandler = nullptr;
-QList<std::pair<QtMsgType, QString>> heldBack;
+std::vector<DisplayGuard::HeldMessage> heldBack;
 
 void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        heldBack.append({type, message});
+        heldBack.push_back({type, QByteArray(context.category), message});
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    std::fprintf(stderr,
-                 "%s: no display to show its window on (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\"); "
-                 "start it from a desktop session, or under a virtual display such as xvfb-run %s\n",
-                 guardedProgram, display.constData(), wayland.constData(), guardedProgram);
-    Q_UNUSED(context);
-    _exit(1);
+    const QString line = StartFailureLine(guardedProgram, message, heldBack);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(line));
+    // Qt's state is half built: no destructors, no atexit handlers.
+    std::_Exit(1);
+}
+
+// Qt lists the platforms it has after "Available platform plugins are:".
+QString AvailablePlatforms(const QString &fatal)
+{
+    const QString lead = u"Available platform plugins are:"_s;
+    const qsizetype at = fatal.indexOf(lead);
+    if (at < 0)
+        return {};
+    QString list = fatal.mid(at + lead.size()).trimmed();
+    if (list.endsWith(u'.'))
+        list.chop(1);
+    return list;
 }
 
 } // namespace
 
-void BeginDisplayGuard(const char *programName)
+QString StartFailureLine(const char *programName, const QString &fatal,
+                         const std::vector<DisplayGuard::HeldMessage> &heldBack)
 {
-    guardedProgram = programName;
-    previousHandler = qInstallMessageHandler(GuardHandler);
+    // Qt's reasons are its warnings of the attempt; its notes that a plugin
+    // was found but did not load say nothing more.
+    QStringList reasons;
+    bool pluginMissing = false;
+    for (const DisplayGuard::HeldMessage &held : heldBack) {
+        if (held.type == QtDebugMsg || held.type == QtInfoMsg)
+            continue;
+        reasons.append(held.text.trimmed());
+        if (held.text.startsWith(u"Could not find the Qt platform plugin"))
+            pluginMissing = true;
+    }
+    if (reasons.isEmpty())
+        reasons.append(fatal.section(u'\n', 0, 0).trimmed());
+
+    const QString program = QString::fromLocal8Bit(programName);
+    const QString reason = reasons.join(u"; "_s);
+    if (pluginMissing) {
+        return u"%1: cannot start: %2 (QT_QPA_PLATFORM=\"%3\"); the platforms available are: %4"_s.arg(
+            program, reason, qEnvironmentVariable("QT_QPA_PLATFORM"), AvailablePlatforms(fatal));
+    }
+    return u"%1: no display to show its window on: %2 (DISPLAY=\"%3\", WAYLAND_DISPLAY=\"%4\"); "
+           u"start it from a desktop session, or under a virtual display such as xvfb-run -a %1"_s.arg(
+        program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
-void EndDisplayGuard()
+DisplayGuard::DisplayGuard(const char *programName)
 {
-    qInstallMessageHandler(previousHandler);
-    for (const auto &[type, message] : std::as_const(heldBack)) {
-        const QMessageLogContext context;
-        if (previousHandler)
-            previousHandler(type, context, message);
+    guardedProgram = programName;
+    m_previousHandler = qInstallMessageHandler(GuardHandler);
+}
+
+DisplayGuard::~DisplayGuard()
+{
+    qInstallMessageHandler(m_previousHandler);
+    for (const HeldMessage &held : std::as_const(heldBack)) {
+        const char *category = held.category.isEmpty() ? nullptr : held.category.constData();
+        const QMessageLogContext context(nullptr, 0, nullptr, category);
+        if (m_previousHandler)
+            m_previousHandler(held.type, context, held.text);
         else
-            qt_message_output(type, context, message);
+            qt_message_output(held.type, context, held.text);
     }
     heldBack.clear();
 }

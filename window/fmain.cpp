@@ -5,6 +5,7 @@
 #include "messages.h"
 #include "tick_schedule.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
@@ -259,6 +260,10 @@ void fMain::AnnounceArrival()
     m_state = State::Arriving;
     hide();
     const std::unique_ptr<QMessageBox> arrival(CreateArrivalMessage());
+    // Where stay-on-top does not hold (Wayland), the message asks for the eye.
+    arrival->show();
+    arrival->activateWindow();
+    QApplication::alert(arrival.get());
     arrival->exec();
     EndProgram(State::Arrived);
 }

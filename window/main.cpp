@@ -1,8 +1,10 @@
 #include "display_guard.h"
 #include "fmain.h"
+#include "platform_choice.h"
 #include "program_identity.h"
 
 #include <QApplication>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -11,10 +13,13 @@ int main(int argc, char *argv[])
     // completion events would wake the program twice more every second.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    PreferXPlatform();
 
-    BeginDisplayGuard("orlavo-counter");
-    QApplication application(argc, argv);
-    EndDisplayGuard();
+    std::optional<QApplication> application;
+    {
+        const DisplayGuard guard("orlavo-counter");
+        application.emplace(argc, argv);
+    }
     SetProgramIdentity();
 
     fMain window;
@@ -23,5 +28,5 @@ int main(int argc, char *argv[])
     if (window.HasEnded())
         return window.ExitCode();
     window.ShowCentred();
-    return application.exec();
+    return application->exec();
 }

@@ -1,53 +1,114 @@
-# Helpers for driving the built program on a virtual X display with openbox.
-# Sourced by scenarios.sh; every helper fails the test loudly.
-
-# Sanitizer builds start and end more slowly; their test preset stretches
-# every wait by this factor.
-time_scale=${ORLAVO_E2E_TIME_SCALE:-1}
+# Helpers for driving the built program on a virtual desktop. Sourced by
+# scenarios.sh; every helper fails the test loudly.
+#
+# Expects  PROGRAM                the program to run
+#          SCREENSHOTS            the folder for screenshots
+#          ORLAVO_E2E_TIME_SCALE  optional factor for every wait (see scripts/lib/session.sh)
+# Sets     work                   the scratch folder, removed on exit
+#          DISPLAY, WAYLAND_DISPLAY, XAUTHORITY, XDG_RUNTIME_DIR  for the desktop started
+#          desktop                the desktop started: openbox, mutter, xfwm4 or wayland
+#          program_pid            the program started by start_program
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session.sh"
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-# Starts Xvfb on a free display number and openbox on it; both end with the script.
+# Starts a desktop; all of it ends with the script.
+#   openbox (default), mutter, xfwm4: Xvfb with that X window manager
+#   wayland: mutter as a headless Wayland compositor with Xwayland, both
+#            DISPLAY and WAYLAND_DISPLAY set, as in a GNOME session
 start_desktop() {
-    work=$(mktemp -d)
-    trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
-    openbox --sm-disable >/dev/null 2>"$work/openbox.err" &
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
-    # openbox announces itself before it is ready, and a window mapped while
-    # it starts stays without a frame: it is ready once a probe window gets one.
+    desktop=${1:-openbox}
+    begin_session
+    case "$desktop" in
+    openbox | mutter | xfwm4) start_x_desktop ;;
+    wayland) start_wayland_compositor ;;
+    *) fail "unknown desktop $desktop" ;;
+    esac
+    # A window manager announces itself before it is ready, and a window
+    # mapped while it starts stays without a frame: it is ready once a probe
+    # window gets one.
     local attempt
     for attempt in $(seq 5); do
-        if window_gets_a_frame; then
-            return 0
-        fi
+        window_gets_a_frame && return 0
     done
-    fail "openbox did not start managing windows: $(cat "$work/openbox.err")"
+    fail "$desktop did not start managing windows: $(cat "$work/desktop.err")"
 }
 
-# Maps a probe window and tells whether openbox framed it. A probe that shows
-# without a frame was mapped before openbox took over, and is tried again.
+# Xvfb and the window manager. Now and then, on a busy machine, the manager
+# is turned away by a display that has just opened; it is tried again on a
+# fresh display.
+start_x_desktop() {
+    local manager attempt
+    case "$desktop" in
+    openbox) manager=(openbox --sm-disable) ;;
+    # GNOME's window manager and xfwm4 want a session bus.
+    mutter) manager=(dbus-run-session -- mutter --x11 --replace) ;;
+    xfwm4) manager=(dbus-run-session -- xfwm4 --replace --compositor=off) ;;
+    esac
+    for attempt in 1 2 3; do
+        start_xvfb || fail "Xvfb did not start"
+        run_in_background "${manager[@]}" >/dev/null 2>"$work/desktop.err"
+        wait_until 15 announced_or_ended "$(tail -n1 "$work/process-groups")" || true
+        window_manager_announced && return 0
+    done
+    fail "$desktop did not start on $DISPLAY: $(cat "$work/desktop.err")"
+}
+
+announced_or_ended() {
+    window_manager_announced || ! kill -0 "$1" 2>/dev/null
+}
+
+window_manager_announced() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# mutter chooses the X display number for Xwayland itself, and gives up when
+# an X server starting elsewhere takes it first; it is tried again then.
+start_wayland_compositor() {
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    local attempt
+    for attempt in 1 2 3; do
+        export WAYLAND_DISPLAY=orlavo-wayland-$attempt
+        run_in_background dbus-run-session -- mutter --wayland --headless --virtual-monitor 800x600 \
+            --wayland-display="$WAYLAND_DISPLAY" >/dev/null 2>"$work/desktop.err"
+        # mutter names the X display it gives Xwayland, and writes its cookie.
+        wait_until 10 xwayland_named_or_ended "$(tail -n1 "$work/process-groups")" || true
+        grep -q 'Using public X11 display' "$work/desktop.err" || continue
+        DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$work/desktop.err" | grep -o ':[0-9]*$')
+        XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)
+        export DISPLAY XAUTHORITY
+        wait_until 10 window_manager_announced && return 0
+    done
+    fail "mutter did not start Xwayland: $(cat "$work/desktop.err")"
+}
+
+xwayland_named_or_ended() {
+    grep -q 'Using public X11 display' "$work/desktop.err" || ! kill -0 "$1" 2>/dev/null
+}
+
+# Maps a probe window and tells whether the window manager framed it. A
+# probe that shows without a frame was mapped before the manager took over;
+# one that stays unmapped was dropped while it started. Either is tried again.
 window_gets_a_frame() {
-    xmessage -title openbox-probe ready >/dev/null 2>&1 &
-    local probe=$! id framed=1 unframed_polls=0
+    xmessage -title desktop-probe ready >/dev/null 2>&1 &
+    local probe=$! id framed=1 unframed_polls=0 unmapped_polls=0
     for _ in $(seq $((200 * time_scale))); do
-        id=$(xdotool search --name '^openbox-probe$' 2>/dev/null | head -n1 || true)
-        if [ -n "$id" ] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
-            framed=0
-            break
-        fi
-        if [ -n "$id" ] && xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
-            unframed_polls=$((unframed_polls + 1))
-            [ $unframed_polls -ge 10 ] && break
+        id=$(xdotool search --name '^desktop-probe$' 2>/dev/null | head -n1 || true)
+        if [ -n "$id" ]; then
+            if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+                framed=0
+                break
+            elif xwininfo -id "$id" 2>/dev/null | grep -q IsViewable; then
+                unframed_polls=$((unframed_polls + 1))
+                [ $unframed_polls -ge 10 ] && break
+            else
+                unmapped_polls=$((unmapped_polls + 1))
+                [ $unmapped_polls -ge $((20 * time_scale)) ] && break
+            fi
         fi
         sleep 0.05
     done
@@ -56,15 +117,23 @@ window_gets_a_frame() {
     return $framed
 }
 
-# Starts the program with its clock set to "$1" (libfaketime's @ form: the clock
-# starts there and ticks on); the rest of the arguments are extra environment.
+# Starts the program with its clock set to "$1" (libfaketime's @ form: the
+# clock starts there and ticks on, the monotonic clock stays real); the rest
+# of the arguments are extra environment. The program chooses its platform.
 start_program() {
     local start=$1
     shift
-    local faketime_library
-    faketime_library=$(dpkg -L libfaketime | grep '/libfaketimeMT\.so\.1$')
-    env "$@" LD_PRELOAD="$faketime_library" FAKETIME="@$start" "$PROGRAM" >"$work/out" 2>"$work/err" &
+    local library
+    library=$(faketime_library)
+    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="@$start" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        "$PROGRAM" >"$work/out" 2>"$work/err" &
     program_pid=$!
+}
+
+# Starts another program's window, "$1" its title, covering the screen's centre.
+start_other_window() {
+    run_in_background xmessage -title "$1" -geometry 500x400+150+100 \
+        "another program's window" >/dev/null 2>&1
 }
 
 # Prints the id of the visible window whose title is exactly "$1", waiting up to $2 seconds.
@@ -85,7 +154,7 @@ describe_windows() {
         xwininfo -id "$id" | grep -E 'Map State|upper-left X'
         xprop -id "$id" WM_STATE _NET_WM_STATE WM_HINTS
     done
-    echo "openbox: $(cat "$work/openbox.err" 2>/dev/null)"
+    echo "$desktop: $(cat "$work/desktop.err" 2>/dev/null)"
     echo "program: $(cat "$work/err")"
 }
 
@@ -93,36 +162,74 @@ visible_windows_named() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 
+program_has_ended() {
+    ! kill -0 "$program_pid" 2>/dev/null
+}
+
 # Waits up to $1 seconds for the program to end and checks its exit status is $2.
 expect_exit() {
     local seconds=$1 status=$2
-    for _ in $(seq $((seconds * 20 * time_scale))); do
-        kill -0 "$program_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after $seconds s"
+    wait_until "$seconds" program_has_ended || fail "the program still runs after $seconds s"
     local actual=0
     wait "$program_pid" || actual=$?
     [ "$actual" -eq "$status" ] || fail "exit status $actual, expected $status; stderr: $(cat "$work/err")"
 }
 
 # Gives window $1 the keyboard focus, as a click would, and presses key $2.
+# Xwayland does not pass the test input of xdotool on to the compositor;
+# there the key is sent to the window itself.
 press_in() {
     local window=$1 key=$2
-    for _ in $(seq $((40 * time_scale))); do
-        xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window" 2>/dev/null || true
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
-        sleep 0.05
+    wait_until 2 takes_focus "$window" || fail "window $window did not take the focus"
+    if [ "$desktop" = wayland ]; then
+        # The press may close the window before the release is sent to it;
+        # what the key did is for the caller to check.
+        xdotool key --window "$window" "$key" 2>/dev/null || true
+    else
+        xdotool key "$key"
+    fi
+}
+
+takes_focus() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1" 2>/dev/null || true
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+# Closes window $1 as its close box does: the window manager is asked to
+# close it and passes that on to the program. (Alt+F4 from xdotool is lost
+# now and then under mutter, and never reaches it under Xwayland.)
+close_window() {
+    wmctrl -i -c "$1"
+}
+
+# Brings window $1 forward as a click into it would; under Wayland, where a
+# test click does not reach the compositor, by activating it.
+click_in() {
+    if [ "$desktop" = wayland ]; then
+        xdotool windowactivate "$1"
+    else
+        xdotool mousemove --window "$1" 20 20 click 1
+    fi
+}
+
+# Tells whether window $1 is stacked above window $2 (the window manager's
+# list runs from the bottom up).
+stacked_above() {
+    local id position=0 upper=0 lower=0
+    for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g'); do
+        position=$((position + 1))
+        [ $((id)) -eq $(($1)) ] && upper=$position
+        [ $((id)) -eq $(($2)) ] && lower=$position
     done
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "window $window did not take the focus"
-    xdotool key "$key"
+    [ $lower -gt 0 ] && [ $upper -gt $lower ]
 }
 
 window_picture_sum() {
     import -window "$1" rgb:- 2>/dev/null | md5sum
 }
 
+# Xwayland keeps no root picture to take; there the screenshot is left out.
 screenshot() {
     mkdir -p "$SCREENSHOTS"
-    import -window root "$SCREENSHOTS/$1.png"
+    [ "$desktop" = wayland ] || import -window root "$SCREENSHOTS/$1.png"
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # End-to-end scenarios against the built program.
-# Usage: scenarios.sh SCENARIO PROGRAM SCREENSHOT_FOLDER
+# Usage: scenarios.sh SCENARIO PROGRAM SCREENSHOT_FOLDER [DESKTOP]
+#   DESKTOP: openbox (default), mutter, xfwm4 or wayland; see start_desktop
 set -euo pipefail
 scenario=$1
 PROGRAM=$2
 SCREENSHOTS=$3
+wanted_desktop=${4:-openbox}
 source "$(dirname "$0")/desktop.sh"
 
 counting_window_is_right() {
@@ -28,15 +30,37 @@ counting_window_is_right() {
     [ $((functions & 0x18)) -eq 0 ] && [ $((functions & 0x20)) -ne 0 ] \
         || fail "window functions $functions offer minimise or maximise, or no close"
     [ $((decorations & 0x60)) -eq 0 ] || fail "window decorations $decorations have minimise or maximise boxes"
+    # openbox ignores those hints; the others honour them in what they offer.
+    if [ "$desktop" != openbox ]; then
+        local actions
+        actions=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+        grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "no close offered: $actions"
+        ! grep -q -E '_NET_WM_ACTION_(MINIMIZE|MAXIMIZE)' <<<"$actions" || fail "minimise or maximise offered: $actions"
+    fi
+}
+
+# The arrival message stays above another program's window that was clicked
+# after the message showed.
+stays_above_clicked_window() {
+    local arrival=$1 other
+    other=$(wait_for_window "other program" 5)
+    click_in "$other"
+    sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
+    stacked_above "$arrival" "$other" || fail "the arrival message went under the clicked window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+}
+
+picture_differs() {
+    [ "$(window_picture_sum "$1")" != "$2" ]
+}
+
+no_about_message_shown() {
+    [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ]
 }
 
 figures_tick() {
     local id=$1 before
     before=$(window_picture_sum "$id")
-    for _ in $(seq $((30 * time_scale))); do
-        sleep 0.1
-        [ "$(window_picture_sum "$id")" != "$before" ] && return 0
-    done
+    wait_until 3 picture_differs "$id" "$before" && return 0
     fail "the window did not change within $((3 * time_scale)) s"
 }
 
@@ -44,17 +68,18 @@ case "$scenario" in
 window | german)
     locale=en_US
     [ "$scenario" = german ] && locale=de_DE
-    start_desktop
+    start_desktop "$wanted_desktop"
     start_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8
     id=$(wait_for_window "Counting till 2000")
     counting_window_is_right "$id"
     figures_tick "$id"
-    screenshot window-$locale
-    press_in "$id" alt+F4
+    screenshot window-$locale-$desktop
+    close_window "$id"
     expect_exit 2 0
     ;;
 arrival)
-    start_desktop
+    start_desktop "$wanted_desktop"
+    start_other_window "other program"
     # A few seconds before the target, so that a slow start still shows the count.
     start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
     main=$(wait_for_window "Counting till 2000")
@@ -62,28 +87,29 @@ arrival)
     arrival=$(wait_for_window "Orlavo" 10)
     xwininfo -id "$main" 2>/dev/null | grep -q 'IsViewable' && fail "the counting window is still shown"
     xprop -id "$arrival" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' || fail "arrival message is not kept above"
-    screenshot arrival
+    stays_above_clicked_window "$arrival"
+    screenshot arrival-$desktop
     sleep 3
     [ "$(visible_windows_named Orlavo)" -eq 1 ] || fail "$(visible_windows_named Orlavo) arrival messages after 3 s"
     press_in "$arrival" Return
     expect_exit 1 0
     ;;
 late-start)
-    start_desktop
+    start_desktop "$wanted_desktop"
     start_program "2001-01-01 00:00:00" LC_ALL=en_US.UTF-8
-    for _ in $(seq 200); do
+    for _ in $(seq $((200 * time_scale))); do
         [ "$(visible_windows_named 'Counting till 2000')" -eq 0 ] || fail "the counting window was shown"
         [ "$(visible_windows_named Orlavo)" -eq 1 ] && break
         sleep 0.02
     done
     arrival=$(wait_for_window "Orlavo" 1)
-    sleep 0.5
+    sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
     [ "$(visible_windows_named 'Counting till 2000')" -eq 0 ] || fail "the counting window was shown"
     press_in "$arrival" Return
     expect_exit 1 0
     ;;
 about)
-    start_desktop
+    start_desktop "$wanted_desktop"
     start_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8
     main=$(wait_for_window "Counting till 2000")
     press_in "$main" Return
@@ -93,14 +119,13 @@ about)
     figures_tick "$main"
     screenshot about
     press_in "$about" Return
-    for _ in $(seq 40); do [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ] && break; sleep 0.05; done
-    [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ] || fail "About message still open"
+    wait_until 2 no_about_message_shown || fail "About message still open"
     kill -0 "$program_pid" || fail "the program ended with the About message"
-    press_in "$main" alt+F4
+    close_window "$main"
     expect_exit 2 0
     ;;
 about-then-arrival)
-    start_desktop
+    start_desktop "$wanted_desktop"
     start_program "1999-12-31 23:59:54" LC_ALL=en_US.UTF-8
     main=$(wait_for_window "Counting till 2000")
     press_in "$main" Return
@@ -122,6 +147,13 @@ no-display)
     status=0
     err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4093 "$PROGRAM" 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "refused display: status $status, $err"
+    grep -q 'could not connect to display :4093' <<<"$err" || fail "refused display without Qt's reason: $err"
+    # A misspelt platform is no missing display: Qt's reason and what there is.
+    status=0
+    err=$(env QT_QPA_PLATFORM=xbc "$PROGRAM" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "misspelt platform: status $status, $err"
+    grep -q 'Could not find the Qt platform plugin "xbc"' <<<"$err" && grep -q 'available are: .*xcb' <<<"$err" \
+        && ! grep -q 'no display' <<<"$err" || fail "misspelt platform: $err"
     ;;
 *)
     fail "unknown scenario $scenario"

@@ -1,0 +1,67 @@
+# Shared by the end-to-end tests (tests/end_to_end/desktop.sh) and bench/run;
+# sourced, never run. A scratch folder and background processes that end
+# with the script, virtual X displays, libfaketime, waits stretched for slow
+# builds.
+#
+# Reads  ORLAVO_E2E_TIME_SCALE  factor for every wait; sanitizer builds start
+#                               and end more slowly (1 when unset)
+# Sets   time_scale             that factor
+#        work                   the scratch folder (begin_session)
+#        DISPLAY                exported by start_xvfb
+
+time_scale=${ORLAVO_E2E_TIME_SCALE:-1}
+
+# Makes the scratch folder; it and every process started by run_in_background
+# go when the script exits.
+begin_session() {
+    work=$(mktemp -d)
+    : >"$work/process-groups"
+    trap end_session EXIT
+}
+
+# Runs on exit: a trap that cannot change the script's exit status.
+end_session() {
+    local group
+    while read -r group; do
+        kill -TERM -- "-$group" 2>/dev/null || true
+    done <"$work/process-groups"
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Starts "$@" in its own process group, so that whatever it starts in turn
+# (a D-Bus session, Xwayland) ends with it; also from a subshell.
+run_in_background() {
+    setsid "$@" &
+    echo $! >>"$work/process-groups"
+}
+
+# Runs "$@" every 50 ms until it succeeds, for up to $1 seconds times the time scale.
+wait_until() {
+    local seconds=$1 polls
+    shift
+    polls=$(awk -v s="$seconds" -v k="$time_scale" 'BEGIN { print int(s * k * 20 + 0.5) }')
+    for _ in $(seq "$polls"); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    "$@"
+}
+
+# Starts Xvfb (800 x 600) on a free display number and exports DISPLAY.
+start_xvfb() {
+    local file
+    file=$(mktemp "$work/display.XXXXXX")
+    run_in_background Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$file" >/dev/null 2>&1
+    wait_until 5 test -s "$file" || { echo "Xvfb did not start" >&2; return 1; }
+    DISPLAY=":$(head -n1 "$file")"
+    export DISPLAY
+    # Xvfb names its display once it listens; a client may still be turned
+    # away for a moment while a server that had the number before goes.
+    wait_until 5 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY takes no clients" >&2; return 1; }
+}
+
+# libfaketime's multi-threaded library, for LD_PRELOAD.
+faketime_library() {
+    dpkg -L libfaketime | grep '/libfaketimeMT\.so\.1$'
+}

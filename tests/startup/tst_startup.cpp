@@ -1,0 +1,97 @@
+#include "display_guard.h"
+#include "platform_choice.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Qt 6.4's fatal message when no platform starts.
+const QString NoPlatformFatal =
+    u"This application failed to start because no Qt platform plugin could be initialized. "
+    u"Reinstalling the application may fix this problem.\n\n"
+    u"Available platform plugins are: minimal, offscreen, xcb, wayland.\n"_s;
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void preferredPlatforms_data()
+    {
+        QTest::addColumn<QByteArray>("xDisplay");
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("platforms");
+        QTest::newRow("both: X first, Wayland if X will not open") << QByteArray(":0") << QByteArray("wayland-0")
+                                                                   << QByteArray("xcb;wayland");
+        QTest::newRow("X only") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
+        QTest::newRow("Wayland only") << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland");
+        QTest::newRow("neither: Qt chooses") << QByteArray() << QByteArray() << QByteArray();
+    }
+    void preferredPlatforms()
+    {
+        QFETCH(QByteArray, xDisplay);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, platforms);
+        QCOMPARE(PreferredPlatforms(xDisplay, waylandDisplay), platforms);
+    }
+
+    void userPlatformWins()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("DISPLAY", ":0");
+        PreferXPlatform();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
+        qunsetenv("QT_QPA_PLATFORM");
+        PreferXPlatform();
+        QVERIFY(qgetenv("QT_QPA_PLATFORM").startsWith("xcb"));
+    }
+
+    void failureLine_data()
+    {
+        using Held = std::vector<DisplayGuard::HeldMessage>;
+        QTest::addColumn<QByteArray>("platformVariable");
+        QTest::addColumn<Held>("heldBack");
+        QTest::addColumn<QStringList>("expectedParts");
+        const DisplayGuard::HeldMessage foundButFailed{QtInfoMsg, "qt.qpa.plugin",
+            u"Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."_s};
+
+        QTest::newRow("refused X display")
+            << QByteArray() << Held{{QtWarningMsg, "qt.qpa.xcb", u"could not connect to display :4093"_s}, foundButFailed}
+            << QStringList{u"prog: no display to show its window on: could not connect to display :4093 ("_s,
+                           u"xvfb-run -a prog"_s};
+        QTest::newRow("misspelt platform")
+            << QByteArray("xbc") << Held{{QtWarningMsg, "qt.qpa.plugin", u"Could not find the Qt platform plugin \"xbc\" in \"\""_s}}
+            << QStringList{u"prog: cannot start: Could not find the Qt platform plugin \"xbc\""_s,
+                           u"QT_QPA_PLATFORM=\"xbc\""_s,
+                           u"the platforms available are: minimal, offscreen, xcb, wayland"_s};
+        QTest::newRow("both displays fail")
+            << QByteArray("xcb;wayland")
+            << Held{{QtWarningMsg, "qt.qpa.xcb", u"could not connect to display :5"_s}, foundButFailed,
+                    {QtCriticalMsg, {}, u"Failed to create wl_display (No such file or directory)"_s}}
+            << QStringList{u"could not connect to display :5; Failed to create wl_display (No such file or directory)"_s};
+        QTest::newRow("no warnings: Qt's first line")
+            << QByteArray() << Held{}
+            << QStringList{u"no display to show its window on: This application failed to start because no Qt "
+                           u"platform plugin could be initialized. Reinstalling"_s};
+    }
+    void failureLine()
+    {
+        QFETCH(QByteArray, platformVariable);
+        QFETCH(std::vector<DisplayGuard::HeldMessage>, heldBack);
+        QFETCH(QStringList, expectedParts);
+        qputenv("QT_QPA_PLATFORM", platformVariable);
+        const QString line = StartFailureLine("prog", NoPlatformFatal, heldBack);
+        QVERIFY2(!line.contains(u'\n'), qPrintable(line));
+        QVERIFY2(!line.contains(u"even though it was found"), qPrintable(line));
+        for (const QString &part : std::as_const(expectedParts))
+            QVERIFY2(line.contains(part), qPrintable(line));
+    }
+};
+
+Q_DECLARE_METATYPE(std::vector<DisplayGuard::HeldMessage>)
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"

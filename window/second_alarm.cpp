@@ -23,9 +23,9 @@ SecondAlarm::SecondAlarm(Aim aim, QObject *parent) : QObject(parent)
 {
 #ifdef Q_OS_LINUX
     if (aim == Aim::WallClock) {
-        // Relative on the monotonic clock: a wall-clock timer would need the
-        // faked clocks of libfaketime translated, and a clock set back would
-        // hold it for as long.
+        // Relative on the monotonic clock: a timer on the wall clock would
+        // wait as long as the clock was set back, and under libfaketime it
+        // would need the faked moment translated.
         m_timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (m_timerFd >= 0) {
             m_notifier = new QSocketNotifier(qintptr(m_timerFd), QSocketNotifier::Read, this);

@@ -1,10 +1,10 @@
 #include "second_alarm.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
 
 #ifdef Q_OS_LINUX
-#include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
 #include <cstdint>
@@ -45,11 +45,10 @@ SecondAlarm::SecondAlarm(Aim aim, QObject *parent) : QObject(parent)
 
 SecondAlarm::~SecondAlarm()
 {
+    delete m_notifier;  // before the descriptor it watches
 #ifdef Q_OS_LINUX
-    if (m_timerFd >= 0) {
-        delete m_notifier;  // before the descriptor it watches
+    if (m_timerFd >= 0)
         close(m_timerFd);
-    }
 #endif
 }
 

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -224,6 +225,20 @@ private slots:
         fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
         QCOMPARE(window.Timer1->interval(), interval);
+    }
+
+    void tickOnAnInjectedClockWaitsTheInterval()
+    {
+        // Aimed at the system's wall clock, a tick due in 1998 would come at
+        // once and again at every turn of the event loop.
+        FixedClock clock;
+        clock.SetTo(clock().addMSecs(400));
+        fMain window(clock, Locale(u"en_US"_s));
+        window.Form_Load();
+        QSignalSpy ticks(window.Timer1, &SecondAlarm::timeout);
+        QTest::qWait(200);
+        QCOMPARE(ticks.count(), 0);
+        QVERIFY(ticks.wait(1000));
     }
 
     void earlyTickWaitsOutTheSecond()

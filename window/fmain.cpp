@@ -3,6 +3,7 @@
 #include "fitted_label.h"
 #include "fonts.h"
 #include "messages.h"
+#include "second_alarm.h"
 #include "tick_schedule.h"
 
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -23,6 +23,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+QDateTime SystemNow()
+{
+    return QDateTime::currentDateTime();
+}
+
+// Only on the system's clock can Timer1 aim at the wall clock's moment itself.
+bool ReadsSystemClock(const Countdown::Clock &clock)
+{
+    const auto *function = clock.target<QDateTime (*)()>();
+    return function && *function == &SystemNow;
+}
 
 QCursor PictureCursor(const QString &resource)
 {
@@ -93,16 +104,14 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
         connect(shortcut, &QShortcut::activated, cmdAbout, &QPushButton::click);
     }
 
-    Timer1 = new QTimer(this);
+    Timer1 = new SecondAlarm(ReadsSystemClock(m_clock) ? SecondAlarm::Aim::WallClock : SecondAlarm::Aim::Wait, this);
     Timer1->setObjectName(u"Timer1"_s);
-    Timer1->setSingleShot(true);
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &fMain::Timer1_Timer);
+    connect(Timer1, &SecondAlarm::timeout, this, &fMain::Timer1_Timer);
 }
 
 Countdown::Clock fMain::SystemClock()
 {
-    return [] { return QDateTime::currentDateTime(); };
+    return &SystemNow;
 }
 
 fMain::SettingsSource fMain::SystemSettings()
@@ -177,17 +186,17 @@ void fMain::Timer1_Timer()
     // second's figures are on the screen already, so only wait out its rest.
     const qint64 now = m_clock().toMSecsSinceEpoch();
     if (Countdown::TickIsEarly(now, m_tickDueMs, m_timerPeriod)) {
-        Timer1->start(int(m_tickDueMs - now));
+        Timer1->start(int(m_tickDueMs - now), m_tickDueMs);
         return;
     }
     RefreshCountdown();
     if (HasEnded())
         return;
     PaintChangesNow();
-    // Armed again once the pixels are out: Qt rounds the wait up to whole
-    // milliseconds from when the event loop next waits, so the refresh's own
-    // arming would let the paint's fraction of a millisecond push the next
-    // tick past the second.
+    // Armed again once the pixels are out: a Qt timer rounds the wait up to
+    // whole milliseconds from when the event loop next waits, so the
+    // refresh's own arming would let the paint's fraction of a millisecond
+    // push the next tick past the second.
     ArmTimer1();
 }
 
@@ -244,11 +253,11 @@ void fMain::ArmTimer1()
     // Setting the period again keeps the phase: every tick is due on a whole
     // multiple of the period on the wall clock, which also catches up with
     // clock changes and resume from suspend within one period. The timer
-    // never fires before its interval, and the clock is read to the
-    // millisecond at most, so the tick lands on the second, not before it.
+    // never fires before its due moment, so the tick lands on the second,
+    // not before it.
     const qint64 now = m_clock().toMSecsSinceEpoch();
     m_tickDueMs = Countdown::NextTickAt(now, m_timerPeriod);
-    Timer1->start(int(m_tickDueMs - now));
+    Timer1->start(int(m_tickDueMs - now), m_tickDueMs);
 }
 
 void fMain::AnnounceArrival()

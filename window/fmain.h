@@ -11,7 +11,7 @@
 class FittedLabel;
 class QLabel;
 class QPushButton;
-class QTimer;
+class SecondAlarm;
 
 // The program's one window: the current moment, the headline figure and the
 // five figure lines, the "?" button and the one-second timer.
@@ -46,7 +46,7 @@ public:
     QLabel *sDays = nullptr;
     QLabel *sMonths = nullptr;
     QPushButton *cmdAbout = nullptr;
-    QTimer *Timer1 = nullptr;
+    SecondAlarm *Timer1 = nullptr;
 
     // What Timer1 is set to: 0 until the first refresh.
     int TimerPeriod() const { return m_timerPeriod; }

@@ -1,31 +1,27 @@
+#include "fixed_clock.h"
 #include "fmain.h"
+#include "locale_settings.h"
 #include "message_box_driver.h"
 #include "program_identity.h"
+#include "second_alarm.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A clock the test sets by hand.
-struct HandClock {
-    std::shared_ptr<QDateTime> now = std::make_shared<QDateTime>(QDate(1998, 4, 14), QTime(11, 17, 13));
-    Countdown::Clock AsClock() const
-    {
-        return [now = now] { return *now; };
-    }
-};
+using TestSupport::FixedClock;
 
 fMain::SettingsSource Locale(const QString &name)
 {
-    return [name] { return Countdown::RegionalSettings::FromLocale(QLocale(name)); };
+    return [name] { return TestSupport::SettingsFor(name); };
 }
 
 // Comic Sans MS where it is installed, else Comic Neue, else the system's font.
@@ -195,8 +191,8 @@ private slots:
 
     void loadFillsEveryText()
     {
-        HandClock clock;
-        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        FixedClock clock;
+        fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
         QCOMPARE(window.lToday->text(), u"4/14/98 11:17:13 AM"_s);
         QCOMPARE(window.lSeconds->text(), u"000,054,132,167"_s);
@@ -224,36 +220,49 @@ private slots:
     {
         QFETCH(int, millisecond);
         QFETCH(int, interval);
-        HandClock clock;
-        *clock.now = clock.now->addMSecs(millisecond);
-        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        FixedClock clock;
+        clock.SetTo(clock().addMSecs(millisecond));
+        fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
         QCOMPARE(window.Timer1->interval(), interval);
-        QCOMPARE(window.Timer1->timerType(), Qt::PreciseTimer);
+    }
+
+    void tickOnAnInjectedClockWaitsTheInterval()
+    {
+        // Aimed at the system's wall clock, a tick due in 1998 would come at
+        // once and again at every turn of the event loop.
+        FixedClock clock;
+        clock.SetTo(clock().addMSecs(400));
+        fMain window(clock, Locale(u"en_US"_s));
+        window.Form_Load();
+        QSignalSpy ticks(window.Timer1, &SecondAlarm::timeout);
+        QTest::qWait(200);
+        QCOMPARE(ticks.count(), 0);
+        QVERIFY(ticks.wait(1000));
     }
 
     void earlyTickWaitsOutTheSecond()
     {
-        HandClock clock;
-        *clock.now = clock.now->addMSecs(400);
+        FixedClock clock;
+        clock.SetTo(clock().addMSecs(400));
         int refreshes = 0;
         const auto countedSettings = [&refreshes] {
             ++refreshes;
-            return Countdown::RegionalSettings::FromLocale(QLocale(u"en_US"_s));
+            return TestSupport::SettingsFor(u"en_US"_s);
         };
-        fMain window(clock.AsClock(), countedSettings);
+        fMain window(clock, countedSettings);
         window.Form_Load();
         QCOMPARE(refreshes, 1);
 
         // The clock was set back: the tick due at 11:17:14 finds 11:17:13.700.
         window.Timer1->stop();
-        *clock.now = clock.now->addMSecs(300);
+        clock.SetTo(clock().addMSecs(300));
         QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
         QCOMPARE(refreshes, 1);
         QVERIFY(window.Timer1->isActive());
         QCOMPARE(window.Timer1->interval(), 300);
 
-        *clock.now = clock.now->addMSecs(300);
+        clock.SetTo(clock().addMSecs(300));
         QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
         QCOMPARE(refreshes, 2);
         QCOMPARE(window.lToday->text(), u"4/14/98 11:17:14 AM"_s);
@@ -262,8 +271,8 @@ private slots:
 
     void tickPaintsTheChangedLabelsAtOnce()
     {
-        HandClock clock;
-        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        FixedClock clock;
+        fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -275,7 +284,7 @@ private slots:
         for (QWidget *label : std::initializer_list<QWidget *>{window.lToday, window.lSeconds, window.sSeconds,
                                                                 window.sMinutes, window.sMonths})
             label->installEventFilter(&log);
-        *clock.now = clock.now->addSecs(1);
+        clock.SetTo(clock().addSecs(1));
         QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
         // Painted within the tick, before the event loop turns, and only what changed.
         QCOMPARE(log.painted, (QStringList{u"lToday"_s, u"lSeconds"_s, u"sSeconds"_s}));
@@ -283,10 +292,10 @@ private slots:
 
     void ticksRefresh()
     {
-        HandClock clock;
-        fMain window(clock.AsClock(), Locale(u"de_DE"_s));
+        FixedClock clock;
+        fMain window(clock, Locale(u"de_DE"_s));
         window.Form_Load();
-        *clock.now = QDateTime({1999, 12, 31}, {23, 0, 0, 998});
+        clock.SetTo(QDateTime({1999, 12, 31}, {23, 0, 0, 998}));
         // The tick was armed at the load, for 1002 ms later.
         QTRY_COMPARE_WITH_TIMEOUT(window.sSeconds->text(), u"3.600"_s, 2000);
         QCOMPARE(window.lToday->text(), u"31.12.99 23:00:00"_s);
@@ -301,8 +310,8 @@ private slots:
     void returnAndEnterClickTheButton()
     {
         QFETCH(int, key);
-        HandClock clock;
-        fMain window(clock.AsClock(), Locale(u"en_US"_s));
+        FixedClock clock;
+        fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -310,7 +319,7 @@ private slots:
         // The clock moves on while the message is open; dismissing it refreshes at once.
         const auto seen = WhenMessageBoxOpens([&](QMessageBox *box) {
             QCOMPARE(box->windowTitle(), u"About Orlavo Counter"_s);
-            *clock.now = QDateTime({1999, 12, 31}, {23, 59, 59});
+            clock.SetTo(QDateTime({1999, 12, 31}, {23, 59, 59}));
         });
         window.Timer1->stop();
         QTest::keyClick(&window, Qt::Key(key));

@@ -1,6 +1,9 @@
+#include "fixed_clock.h"
 #include "fmain.h"
+#include "locale_settings.h"
 #include "message_box_driver.h"
 #include "messages.h"
+#include "second_alarm.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -10,14 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using TestSupport::FixedClock;
+
 fMain::SettingsSource English()
 {
-    return [] { return Countdown::RegionalSettings::FromLocale(QLocale(u"en_US"_s)); };
-}
-
-Countdown::Clock StoppedAt(const QDateTime &now)
-{
-    return [now] { return now; };
+    return [] { return TestSupport::SettingsFor(u"en_US"_s); };
 }
 
 int VisibleMessageBoxes()
@@ -89,7 +89,7 @@ private slots:
 
     void arrivalHidesTheWindowAndEnds()
     {
-        fMain window(StoppedAt(QDateTime({2000, 1, 1}, {0, 0})), English());
+        fMain window(FixedClock(QDateTime({2000, 1, 1}, {0, 0})), English());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         bool hiddenWhileShown = false;
@@ -108,10 +108,10 @@ private slots:
 
     void arrivalOnATickLeavesTheTimerStopped()
     {
-        auto now = std::make_shared<QDateTime>(QDate(1999, 12, 31), QTime(23, 59, 59, 500));
-        fMain window([now] { return *now; }, English());
+        FixedClock clock(QDateTime({1999, 12, 31}, {23, 59, 59, 500}));
+        fMain window(clock, English());
         window.Form_Load();
-        *now = QDateTime({2000, 1, 1}, {0, 0});
+        clock.SetTo(QDateTime({2000, 1, 1}, {0, 0}));
         const auto seen = WhenMessageBoxOpens([](QMessageBox *) {});
         QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
         QVERIFY(*seen);
@@ -121,7 +121,7 @@ private slots:
 
     void ticksDuringTheArrivalShowNoSecondMessage()
     {
-        fMain window(StoppedAt(QDateTime({2001, 1, 1}, {0, 0})), English());
+        fMain window(FixedClock(QDateTime({2001, 1, 1}, {0, 0})), English());
         int boxesWhileOpen = 0;
         const auto seen = WhenMessageBoxOpens([&](QMessageBox *) {
             // Ticks go on inside the message's event loop, each one past the target.
@@ -141,8 +141,8 @@ private slots:
     void unreadableTextEndsWithAClearMessage()
     {
         // A time format whose text cannot be read back: no figures from it.
-        fMain window(StoppedAt(QDateTime({1998, 4, 14}, {11, 17, 13})), [] {
-            Countdown::RegionalSettings settings = Countdown::RegionalSettings::FromLocale(QLocale(u"en_US"_s));
+        fMain window(FixedClock(), [] {
+            Countdown::RegionalSettings settings = TestSupport::SettingsFor(u"en_US"_s);
             settings.shortDateFormat = u"yyyy"_s;
             settings.longTimeFormat = u"HH:mm:ss MMMM"_s;
             return settings;
@@ -161,8 +161,8 @@ private slots:
 
     void targetPassingDuringTheAboutMessage()
     {
-        auto now = std::make_shared<QDateTime>(QDate(1999, 12, 31), QTime(23, 59, 58));
-        fMain window([now] { return *now; }, English());
+        FixedClock clock(QDateTime({1999, 12, 31}, {23, 59, 58}));
+        fMain window(clock, English());
         window.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -171,7 +171,7 @@ private slots:
         QStringList titles;
         const auto about = WhenMessageBoxOpens([&](QMessageBox *box) {
             titles << box->windowTitle();
-            *now = QDateTime({2000, 1, 1}, {0, 0, 1});
+            clock.SetTo(QDateTime({2000, 1, 1}, {0, 0, 1}));
             // Dismissing About refreshes, which finds the target passed.
             WhenMessageBoxOpens([&](QMessageBox *arrival) { titles << arrival->windowTitle(); });
         });

@@ -1,4 +1,6 @@
+#include "fixed_clock.h"
 #include "fmain.h"
+#include "locale_settings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,12 +17,7 @@ namespace {
 
 fMain::SettingsSource Locale(const QString &name)
 {
-    return [name] { return Countdown::RegionalSettings::FromLocale(QLocale(name)); };
-}
-
-Countdown::Clock WorkedExample()
-{
-    return [] { return QDateTime({1998, 4, 14}, {11, 17, 13}); };
+    return [name] { return TestSupport::SettingsFor(name); };
 }
 
 // The first column from the left that is not all `background`; -1 when blank.
@@ -98,7 +95,7 @@ private slots:
     // A right-to-left text starts at the left of its label, as every other does.
     void rightToLeftTextStartsAtTheLeft()
     {
-        fMain window(WorkedExample(), Locale(u"ar_EG"_s));
+        fMain window(TestSupport::FixedClock(), Locale(u"ar_EG"_s));
         window.Form_Load();
         QVERIFY(window.lToday->text().isRightToLeft());
         QImage picture(window.lToday->size(), QImage::Format_RGB32);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QtGlobal>
+
+class QSocketNotifier;
+class QTimer;
+
+// Wakes the window once, when a wait is over: the window's Timer1.
+//
+// Qt's timers count whole milliseconds, round the wait up and sleep in
+// poll(), which Linux lets run up to 0.1 % long, so a one-second tick would
+// land a millisecond or so after the second. On the system's clock under
+// Linux the wait is a kernel timer instead, aimed to the nanosecond at the
+// wall-clock moment it is for; the event loop sleeps on its descriptor with
+// no timeout of its own. Elsewhere, and on a clock a test brings, it is a
+// QTimer.
+class SecondAlarm : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Aim {
+        Wait,       // the wait in milliseconds, as given
+        WallClock,  // the system wall clock's due moment, where it can
+    };
+
+    explicit SecondAlarm(Aim aim, QObject *parent = nullptr);
+    ~SecondAlarm() override;
+
+    // Wakes once, `milliseconds` from now; starting again replaces the wait.
+    void start(int milliseconds);
+    // The same, for the wall clock's moment `dueMs` (milliseconds since the
+    // epoch), which lies `milliseconds` ahead by the caller's reading.
+    void start(int milliseconds, qint64 dueMs);
+    void stop();
+    bool isActive() const;
+    // The wait it was last given, in milliseconds.
+    int interval() const { return m_interval; }
+
+signals:
+    void timeout();
+
+private:
+    void ArmKernelTimer(qint64 nanoseconds);
+    void SetKernelTimer(qint64 nanoseconds);  // 0 disarms
+    void KernelTimerFired();
+
+    int m_interval = 0;
+    QTimer *m_timer = nullptr;            // the portable path
+    int m_timerFd = -1;                   // the Linux path, when in use
+    QSocketNotifier *m_notifier = nullptr;
+    bool m_kernelTimerArmed = false;
+};

@@ -5,17 +5,31 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Whether `family` itself is installed. For a missing family fontconfig
+// hands over whatever its aliases say, a calligraphic italic even, and
+// QFontDatabase::hasFamily() and QFontInfo follow those aliases; the styles of
+// a family are looked up by its own name only. (Listing every family instead
+// costs a cold start about 14 ms with the Noto fonts installed.)
+bool IsInstalled(const QString &family)
+{
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
+} // namespace
+
 QStringList ComicFamilies()
 {
-    // Only families that are really installed. For a missing one fontconfig
-    // hands over whatever its aliases say, a calligraphic italic even, and
-    // hasFamily() asks fontconfig's aliases too: the list of families does not.
-    const QStringList families = QFontDatabase::families();
-    QStringList installed;
-    for (const QString &family : {u"Comic Sans MS"_s, u"Comic Neue"_s}) {
-        if (families.contains(family, Qt::CaseInsensitive))
-            installed << family;
-    }
+    // The fonts do not change while the program runs.
+    static const QStringList installed = [] {
+        QStringList families;
+        for (const QString &family : {u"Comic Sans MS"_s, u"Comic Neue"_s}) {
+            if (IsInstalled(family))
+                families << family;
+        }
+        return families;
+    }();
     return installed;
 }
 

@@ -48,13 +48,23 @@ start_x_desktop() {
     mutter) manager=(dbus-run-session -- mutter --x11 --replace) ;;
     xfwm4) manager=(dbus-run-session -- xfwm4 --replace --compositor=off) ;;
     esac
-    for attempt in 1 2 3; do
+    local pid ended=()
+    for attempt in 1 2 3 4 5; do
         start_xvfb || fail "Xvfb did not start"
         run_in_background "${manager[@]}" >/dev/null 2>"$work/desktop.err"
-        wait_until 15 announced_or_ended "$(tail -n1 "$work/process-groups")" || true
+        pid=$(tail -n1 "$work/process-groups")
+        wait_until 15 announced_or_ended "$pid" || true
         window_manager_announced && return 0
+        # What became of it, for the message; then a moment's pause, in case
+        # whatever turned it away is still going on.
+        if kill -0 "$pid" 2>/dev/null; then
+            ended+=("$DISPLAY: still running")
+        else
+            ended+=("$DISPLAY: ended with status $(wait "$pid" 2>/dev/null; echo $?)")
+        fi
+        sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
     done
-    fail "$desktop did not start on $DISPLAY: $(cat "$work/desktop.err")"
+    fail "$desktop did not start (${ended[*]}): $(cat "$work/desktop.err")"
 }
 
 announced_or_ended() {

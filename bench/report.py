@@ -6,7 +6,11 @@ Usage: report.py WORK SECONDS
 import statistics, sys
 work, seconds = sys.argv[1], float(sys.argv[2])
 read = lambda name: open(f"{work}/{name}").read().split()
-startup = {p: statistics.median(map(float, read(f"startup-{p}"))) for p in ("orlavo", "bare", "xclock")}
+# Each start-up line: milliseconds to the window mapped, then to its first picture.
+startup_runs = {p: [line.split() for line in open(f"{work}/startup-{p}").read().splitlines()]
+                for p in ("orlavo", "bare", "xclock")}
+startup = {p: statistics.median(float(run[0]) for run in runs) for p, runs in startup_runs.items()}
+pictured = {p: statistics.median(float(run[1]) for run in runs) for p, runs in startup_runs.items()}
 rss = {p: float(read(f"rss-{p}")[0]) / 1024 for p in startup}
 cpu = {p: float(read(f"idle-{p}")[0]) for p in startup}
 wake = {p: float(read(f"idle-{p}")[1]) / seconds for p in startup}
@@ -24,7 +28,8 @@ def row(name, values, fmt="{:.1f}", ratios=True):
 
 print("| measure | orlavo-counter | bare Qt window | xclock | ÷ bare | ÷ xclock |")
 print("|---|---|---|---|---|---|")
-row(f"start-up to window mapped, ms (median of {len(read('startup-orlavo'))})", startup)
+row(f"start-up to window mapped, ms (median of {len(startup_runs['orlavo'])})", startup)
+row(f"start-up to its first picture, ms (median of {len(startup_runs['orlavo'])})", pictured)
 row("resident memory after 5 s, MB", rss)
 row(f"CPU over {seconds:.0f} s, ms", cpu)
 row("wakeups a second, all threads", wake, "{:.2f}")
@@ -38,6 +43,7 @@ for locale, micros in refresh.items():
 lag = lambda program, key: float(ticks[program][key])
 goals = [
     ("start-up within 1.1 × bare", startup["orlavo"] <= 1.1 * startup["bare"]),
+    ("first picture within 1.1 × bare", pictured["orlavo"] <= 1.1 * pictured["bare"]),
     ("memory within 1.15 × bare", rss["orlavo"] <= 1.15 * rss["bare"]),
     ("at most 1.05 wakeups a second", wake["orlavo"] <= 1.05),
     ("CPU within 1.1 × bare", cpu["orlavo"] <= 1.1 * cpu["bare"]),

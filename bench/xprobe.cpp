@@ -1,7 +1,8 @@
 // Measures X programs from the outside, as a user sees them.
 //
 //   xprobe startup RUNS -- COMMAND...   milliseconds from exec to the first
-//                                       window mapped, one line per run
+//                                       window mapped, and to its first
+//                                       picture, one line per run
 //   xprobe ticks TITLE SECONDS          when the picture of the window named
 //                                       TITLE changes, against the clock's seconds
 #include <X11/Xlib.h>
@@ -37,6 +38,27 @@ double MonotonicMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+// Whether the window shows more than one colour: a window just mapped is
+// one flat colour until the program first paints it.
+bool HasPicture(Display *display, Window window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return false;
+    XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
+                              AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    const unsigned long first = XGetPixel(image, 0, 0);
+    bool painted = false;
+    for (int y = 0; y < image->height && !painted; ++y) {
+        for (int x = 0; x < image->width && !painted; ++x)
+            painted = XGetPixel(image, x, y) != first;
+    }
+    XDestroyImage(image);
+    return painted;
+}
+
 int Startup(Display *display, int runs, char **command)
 {
     const Window root = DefaultRootWindow(display);
@@ -51,13 +73,24 @@ int Startup(Display *display, int runs, char **command)
             _exit(127);
         }
         double mapped = -1;
+        Window window = 0;
         while (mapped < 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect)
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
                 mapped = MonotonicMs();
+                window = event.xmap.window;
+            }
         }
-        std::printf("%.2f\n", mapped - start);
+        // Then its first picture, looked for every half millisecond, for up to 5 s.
+        double pictured = -1;
+        while (pictured < 0 && MonotonicMs() - mapped < 5000) {
+            if (HasPicture(display, window))
+                pictured = MonotonicMs();
+            else
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        std::printf("%.2f %.2f\n", mapped - start, pictured < 0 ? -1.0 : pictured - start);
         std::fflush(stdout);
         kill(child, SIGTERM);
         waitpid(child, nullptr, 0);

@@ -68,8 +68,8 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     setCursor(PictureCursor(u":/pictures/hourglass-pointer.xpm"_s));
     UseButtonFace();
 
-    for (const WindowLayout::LabelSpec &spec : WindowLayout::Labels)
-        AddLabel(spec);
+    for (const WindowLayout::LabelPlace &place : WindowLayout::Labels)
+        AddLabel(place);
     lToday = m_labelsByName.value(Countdown::LabelName::lToday.toString());
     lSeconds = m_labelsByName.value(Countdown::LabelName::lSeconds.toString());
     sSeconds = m_labelsByName.value(Countdown::LabelName::sSeconds.toString());
@@ -82,9 +82,9 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     lSeconds->setAccessibleName(u"Seconds till 2000"_s);
     // Each caption names its figure to a screen reader (labelled-by, label-for);
     // a caption's text has no mnemonic, so it takes no shortcut.
-    for (const WindowLayout::LabelSpec &spec : WindowLayout::Labels) {
-        if (spec.labelledBy != WindowLayout::NoIndex)
-            Label1[spec.labelledBy]->setBuddy(m_labelsByName.value(spec.name.toString()));
+    for (const WindowLayout::LabelPlace &place : WindowLayout::Labels) {
+        if (place.labelledBy != WindowLayout::NoIndex)
+            Label1[place.labelledBy]->setBuddy(m_labelsByName.value(place.name.toString()));
     }
 
     // Made last, so that it lies above the ends of the figure rows it overlaps.
@@ -119,20 +119,20 @@ fMain::SettingsSource fMain::SystemSettings()
     return [] { return Countdown::RegionalSettings::FromLocale(QLocale::system()); };
 }
 
-FittedLabel *fMain::AddLabel(const WindowLayout::LabelSpec &spec)
+FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
 {
-    auto *label = new FittedLabel(spec.initialText.toString(), this);
-    label->setObjectName(spec.name.toString());
+    auto *label = new FittedLabel(place.initialText.toString(), this);
+    label->setObjectName(place.name.toString());
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(WindowLayout::FromTwips(spec.twips));
-    if (const std::optional<QFont> own = FontFor(spec.font))
+    label->setGeometry(WindowLayout::FromTwips(place.twips));
+    if (const std::optional<QFont> own = FontFor(place.font))
         label->setFont(*own);
     // Absolute, so that a right-to-left text starts at the left as well.
     label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
-    label->setAutoFillBackground(spec.opaque);
-    if (spec.captionIndex != WindowLayout::NoIndex) {
-        Label1[spec.captionIndex] = label;
-        label->setProperty("index", spec.captionIndex);
+    label->setAutoFillBackground(place.opaque);
+    if (place.captionIndex != WindowLayout::NoIndex) {
+        Label1[place.captionIndex] = label;
+        label->setProperty("index", place.captionIndex);
     } else {
         m_labelsByName.insert(label->objectName(), label);
     }

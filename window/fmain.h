@@ -71,7 +71,7 @@ private:
     // or over, either after the arrival or for a moment it could not read.
     enum class State { Counting, Arriving, Arrived, Unreadable };
     void EndProgram(State end);
-    FittedLabel *AddLabel(const WindowLayout::LabelSpec &spec);
+    FittedLabel *AddLabel(const WindowLayout::LabelPlace &place);
     void UseButtonFace();
     void PaintChangesNow();
 

@@ -23,7 +23,7 @@ enum class FontRole {
 inline constexpr QStringView CaptionName = u"Label1";
 inline constexpr int NoIndex = -1;
 
-struct LabelSpec {
+struct LabelPlace {
     QStringView name;
     int captionIndex;       // the index in the caption array Label1, or NoIndex
     QStringView initialText;
@@ -36,7 +36,7 @@ struct LabelSpec {
 inline constexpr QStringView FigurePlaceholder = u"000.000.000.000";
 
 // Row by row from the top. The caption indexes do not follow the screen order.
-inline constexpr std::array<LabelSpec, 13> Labels{{
+inline constexpr std::array<LabelPlace, 13> Labels{{
     {CaptionName, 0, u"Today:", {210, 105, 540, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::lToday, NoIndex, u"00 NoMonth 1999", {945, 105, 2325, 225}, FontRole::Window, true, 0},
     {Countdown::LabelName::lSeconds, NoIndex, u"seconds till 2000", {210, 420, 4110, 540}, FontRole::Headline, true,

@@ -7,29 +7,56 @@
 
 namespace Countdown {
 
+using detail::CodePointAt;
+
+namespace {
+
+bool IsBlank(char32_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+// What Arabic, Hebrew, Persian and Urdu locales put around a sign to keep it
+// in front of the digits in a right-to-left line: LRM, RLM and ALM.
+bool IsDirectionMark(char32_t c)
+{
+    return c == 0x200e || c == 0x200f || c == 0x061c;
+}
+
+// The sign's character as strtod takes it, or 0 when `c` is none.
+char SignOf(char32_t c)
+{
+    if (c == u'+')
+        return '+';
+    return c == u'-' || c == 0x2212 ? '-' : 0;
+}
+
+} // namespace
+
 QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &settings)
 {
     const qsizetype fewestDigits = pattern.count(u'0');
     const bool grouped = pattern.contains(u',');
+    const char32_t zero = settings.zeroDigit.isEmpty() ? U'0' : CodePointAt(settings.zeroDigit, 0).value;
 
-    // The digits from the right; unsigned, so that the most negative value
-    // has a magnitude too.
-    char16_t digits[32];
+    // The digit values from the right; unsigned, so that the most negative
+    // value has a magnitude too.
+    int digits[32];
     qsizetype count = 0;
     quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
     do {
-        digits[count++] = char16_t(u'0' + magnitude % 10);
+        digits[count++] = int(magnitude % 10);
         magnitude /= 10;
     } while (magnitude > 0);
     while (count < fewestDigits && count < qsizetype(std::size(digits)))
-        digits[count++] = u'0';
+        digits[count++] = 0;
 
     QString text;
-    text.reserve(count + (count / 3) * settings.groupSeparator.size() + 1);
+    text.reserve(count * 2 + (count / 3) * settings.groupSeparator.size() + settings.negativeSign.size());
     if (value < 0)
-        text += u'-';
+        text += settings.negativeSign.isEmpty() ? QStringLiteral("-") : settings.negativeSign;
     for (qsizetype i = count - 1; i >= 0; --i) {
-        text += QChar(digits[i]);
+        detail::AppendCodePoint(text, zero + char32_t(digits[i]));
         if (grouped && i > 0 && i % 3 == 0)
             text += settings.groupSeparator;
     }
@@ -38,21 +65,23 @@ QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &
 
 double LeadingNumber(QStringView text)
 {
-    const auto isSkipped = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; };
     QByteArray number;
     bool signAllowed = true;
     bool pointTaken = false;
     bool digitTaken = false;
     bool wholePartAboveZero = false;
-    for (const QChar c : text) {
-        if (isSkipped(c))
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, length] = CodePointAt(text, i);
+        i += length;
+        if (IsBlank(c) || (IsDirectionMark(c) && !digitTaken && !pointTaken))
             continue;
-        if (signAllowed && (c == u'-' || c == u'+')) {
-            number += char(c.unicode());
-        } else if (detail::IsAsciiDigit(c)) {
-            number += char(c.unicode());
+        if (signAllowed && SignOf(c)) {
+            number += SignOf(c);
+        } else if (QChar::isDigit(c)) {
+            const int digit = QChar::digitValue(c);
+            number += char('0' + digit);
             digitTaken = true;
-            wholePartAboveZero = wholePartAboveZero || (!pointTaken && c != u'0');
+            wholePartAboveZero = wholePartAboveZero || (!pointTaken && digit != 0);
         } else if (c == u'.' && !pointTaken) {
             number += '.';
             pointTaken = true;

@@ -14,14 +14,18 @@ inline constexpr QStringView FigurePattern = u"#,##0";
 
 // Renders a whole number by a digit pattern: each '0' is a digit that is
 // always written, a ',' between digit places asks for groups of three divided
-// by the user's grouping symbol. The digits are ASCII whatever the locale's
-// own digits are, so that LeadingNumber reads the figure back.
+// by the user's grouping symbol. Digits and minus sign are the settings' own,
+// as QLocale::toString writes them (Arabic-Indic digits and "\u061C-" in
+// ar_EG), the padding zeros included.
 QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &settings);
 
 // The number a text begins with: blanks, tabs and line feeds are skipped
 // wherever they stand, then an optional sign, then digits with at most one
-// full stop as the decimal point. 0 when the text begins with no number; plus
-// or minus infinity when the number is too large for a double.
+// full stop as the decimal point. Digits are those of any script and a sign
+// may be a minus sign (U+2212) with direction marks around it, so that every
+// figure FormatFigure writes reads back with its sign. 0 when the text begins
+// with no number; plus or minus infinity when the number is too large for a
+// double.
 double LeadingNumber(QStringView text);
 
 } // namespace Countdown

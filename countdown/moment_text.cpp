@@ -29,7 +29,8 @@ MomentReader::MomentReader(const RegionalSettings &settings)
 {
     auto formats = std::make_shared<Formats>();
     const QList<FormatToken> dateTokens = TokeniseDateTimeFormat(settings.shortDateFormat);
-    const QList<FormatToken> timeTokens = WithoutZoneField(TokeniseDateTimeFormat(settings.longTimeFormat));
+    const QList<FormatToken> timeTokens
+        = WithDayPeriodsAsAmPm(WithoutZoneField(TokeniseDateTimeFormat(settings.longTimeFormat)));
     formats->timeFormatWithoutZone = FormatFromTokens(timeTokens);
     formats->dateFieldOrder = DateFieldOrder(dateTokens);
     formats->tokens = dateTokens + QList<FormatToken>{{FormatToken::Kind::Literal, u" "_s}} + timeTokens;

@@ -29,7 +29,8 @@ public:
     bool IsFor(const RegionalSettings &settings) const;
 
     // The date in the short-date format, one blank, the time of day in the
-    // long time format less its time-zone field; the time is written at midnight too.
+    // long time format less its time-zone field and with CLDR's day periods
+    // written as AM/PM; the time is written at midnight too.
     QString MomentText(QDate date, QTime time) const;
 
     // Reads a date-and-time text back into a Moment: every text MomentText

@@ -4,8 +4,12 @@ namespace Countdown {
 
 RegionalSettings RegionalSettings::FromLocale(const QLocale &locale)
 {
-    return RegionalSettings{locale, locale.dateFormat(QLocale::ShortFormat),
-                            locale.timeFormat(QLocale::LongFormat), locale.groupSeparator()};
+    return RegionalSettings{locale,
+                            locale.dateFormat(QLocale::ShortFormat),
+                            locale.timeFormat(QLocale::LongFormat),
+                            locale.groupSeparator(),
+                            locale.zeroDigit(),
+                            locale.negativeSign()};
 }
 
 } // namespace Countdown

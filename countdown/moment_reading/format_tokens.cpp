@@ -21,6 +21,11 @@ void AppendLiteral(QList<FormatToken> &tokens, QStringView text, bool quoted)
     tokens.append(FormatToken{FormatToken::Kind::Literal, text.toString(), quoted});
 }
 
+bool IsDayPeriodLetter(QChar c)
+{
+    return c == u'B' || c == u'b';
+}
+
 bool IsUnquotedLiteral(const QList<FormatToken> &tokens, qsizetype index)
 {
     return index >= 0 && index < tokens.size() && tokens[index].kind == FormatToken::Kind::Literal
@@ -165,6 +170,36 @@ QList<FormatToken> WithoutZoneField(QList<FormatToken> tokens)
         DropBracketsAround(tokens, i);
         i = RemoveZoneField(tokens, i);
         DropWhatServedZone(tokens, i);
+    }
+    return tokens;
+}
+
+QList<FormatToken> WithDayPeriodsAsAmPm(const QList<FormatToken> &timeFormat)
+{
+    QList<FormatToken> tokens;
+    for (const FormatToken &token : timeFormat) {
+        if (token.kind != FormatToken::Kind::Literal || token.quoted) {
+            tokens.append(token);
+            continue;
+        }
+        const QString &text = token.text;
+        qsizetype literalStart = 0;
+        for (qsizetype i = 0; i < text.size();) {
+            if (!IsDayPeriodLetter(text[i])) {
+                ++i;
+                continue;
+            }
+            if (i > literalStart)
+                tokens.append(FormatToken{FormatToken::Kind::Literal, text.sliced(literalStart, i - literalStart)});
+            // "BBBB" is one field, as in CLDR: a run of the same letter.
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end] == text[i])
+                ++end;
+            tokens.append(FormatToken{FormatToken::Kind::Field, u"AP"_s});
+            literalStart = i = end;
+        }
+        if (literalStart < text.size())
+            tokens.append(FormatToken{FormatToken::Kind::Literal, text.sliced(literalStart)});
     }
     return tokens;
 }

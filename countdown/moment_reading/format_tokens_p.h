@@ -36,6 +36,12 @@ QString FormatFromTokens(const QList<FormatToken> &tokens);
 // "HH:mm:ss t" -> "HH:mm:ss", "t HH:mm:ss" -> "HH:mm:ss", "H:mm:ss (t)" -> "H:mm:ss".
 QList<FormatToken> WithoutZoneField(QList<FormatToken> timeFormat);
 
+// CLDR's day periods, "B" (上午, 中午, 晚上 ...) and "b" (am, pm, noon,
+// midnight), which Qt 6.4 writes as the letters themselves: zh_TW's time is
+// "Bh:mm:ss". The AM/PM field takes their place, the nearest that Qt writes,
+// and with it "h" counts to 12 as the day period meant it to.
+QList<FormatToken> WithDayPeriodsAsAmPm(const QList<FormatToken> &timeFormat);
+
 // The order of day ('d'), month ('M') and year ('y') in a tokenised date
 // format; a field the format lacks goes at the end.
 QList<QChar> DateFieldOrder(const QList<FormatToken> &shortDateFormat);

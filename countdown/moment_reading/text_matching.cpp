@@ -4,8 +4,6 @@ using namespace Qt::StringLiterals;
 
 namespace Countdown::detail {
 
-namespace {
-
 void AppendCodePoint(QString &out, char32_t codePoint)
 {
     if (QChar::requiresSurrogates(codePoint)) {
@@ -15,8 +13,6 @@ void AppendCodePoint(QString &out, char32_t codePoint)
         out += QChar(char16_t(codePoint));
     }
 }
-
-} // namespace
 
 CodePoint CodePointAt(QStringView text, qsizetype index)
 {

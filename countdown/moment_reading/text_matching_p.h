@@ -22,6 +22,8 @@ struct CodePoint {
     qsizetype length;
 };
 CodePoint CodePointAt(QStringView text, qsizetype index);
+// Appends a code point, as a surrogate pair where it takes one.
+void AppendCodePoint(QString &out, char32_t codePoint);
 
 // Brings a date-time text, and the locale's words it is matched against, to one
 // form: every decimal digit of any script becomes its ASCII digit, format

@@ -1,7 +1,10 @@
 #include "all_locales.h"
 #include "countdown_refresh.h"
+#include "figure_text.h"
 #include "fixed_clock.h"
 #include "locale_settings.h"
+#include "moment_reading/format_tokens_p.h"
+#include "recording_window.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -9,36 +12,56 @@
 using namespace Countdown;
 using namespace Qt::StringLiterals;
 using TestSupport::FixedClock;
+using TestSupport::RecordingWindow;
 using TestSupport::SettingsFor;
 using TestSupport::WorkedExample;
 
 namespace {
 
-// Records what a refresh does to the window.
-class RecordingWindow : public CountdownWindow {
-public:
-    QList<QString> writeOrder;
-    QHash<QString, QString> labels;
-    int timerPeriod = 0;
-    int arrivals = 0;
-    QString unreadableText;
+const QDateTime LastSecond({1999, 12, 31}, {23, 59, 59});
+const QDateTime Target({2000, 1, 1}, {0, 0, 0});
+const QDateTime YearAfter({2001, 1, 1}, {0, 0, 0});
 
-    void SetLabelText(QStringView labelName, const QString &text) override
-    {
-        writeOrder.append(labelName.toString());
-        labels.insert(labelName.toString(), text);
+// The digit zero of each script whose digits stand in `text`.
+QSet<char32_t> DigitScripts(QStringView text)
+{
+    QSet<char32_t> zeros;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isDigit(c))
+            zeros.insert(c - char32_t(QChar::digitValue(c)));
     }
-    QString LabelText(QStringView labelName) const override { return labels.value(labelName.toString()); }
-    void SetTimerPeriod(int milliseconds) override { timerPeriod = milliseconds; }
-    void AnnounceArrival() override { ++arrivals; }
-    void ReportUnreadableMoment(const QString &text, const QString &) override { unreadableText = text; }
+    return zeros;
+}
 
-    QStringList Figures() const
-    {
-        return {labels[u"lSeconds"_s], labels[u"sSeconds"_s], labels[u"sMinutes"_s], labels[u"sHours"_s],
-                labels[u"sDays"_s], labels[u"sMonths"_s]};
+// The ASCII letters of a shown text that neither the locale's words nor the
+// quoted text of its formats account for: format letters written as they stand.
+QString StrayFormatLetters(QString text, const RegionalSettings &settings)
+{
+    const QLocale &locale = settings.locale;
+    QStringList words{locale.amText(), locale.pmText()};
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat})
+            words << locale.monthName(month, type) << locale.standaloneMonthName(month, type);
     }
-};
+    for (const QString &format : {settings.shortDateFormat, settings.longTimeFormat}) {
+        for (const detail::FormatToken &token : detail::TokeniseDateTimeFormat(format)) {
+            if (token.quoted)
+                words << token.text;
+        }
+    }
+    // Longest first, so that a word holding another goes whole.
+    std::sort(words.begin(), words.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &word : std::as_const(words)) {
+        if (!word.isEmpty())
+            text.remove(word, Qt::CaseInsensitive);
+    }
+    QString stray;
+    for (const QChar c : std::as_const(text)) {
+        if (c.unicode() < 128 && c.isLetter())
+            stray += c;
+    }
+    return stray;
+}
 
 } // namespace
 
@@ -62,24 +85,31 @@ private slots:
             << QStringList{u"000\u202f054\u202f132\u202f167"_s, u"54\u202f132\u202f167"_s, u"902\u202f203"_s,
                            u"15\u202f037"_s, u"627"_s, u"21"_s}
             << 0;
-        QTest::newRow("last second") << QDateTime({1999, 12, 31}, {23, 59, 59}) << u"en_US"_s
+        QTest::newRow("last second") << LastSecond << u"en_US"_s
             << QStringList{u"000,000,000,001"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s} << 0;
         QTest::newRow("last hour") << QDateTime({1999, 12, 31}, {23, 0, 0}) << u"en_US"_s
             << QStringList{u"000,000,003,600"_s, u"3,600"_s, u"60"_s, u"1"_s, u"1"_s, u"1"_s} << 0;
-        QTest::newRow("the target") << QDateTime({2000, 1, 1}, {0, 0, 0}) << u"en_US"_s
+        QTest::newRow("the target") << Target << u"en_US"_s
             << QStringList{u"000,000,000,000"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << 1;
-        QTest::newRow("a year after") << QDateTime({2001, 1, 1}, {0, 0, 0}) << u"en_US"_s
+        QTest::newRow("a year after") << YearAfter << u"en_US"_s
             << QStringList{u"-000,031,622,400"_s, u"-31,622,400"_s, u"-527,040"_s, u"-8,784"_s, u"-366"_s,
                            u"-12"_s}
             << 1;
-        QTest::newRow("two-digit year in the next century") << QDateTime({2001, 1, 1}, {0, 0, 0}) << u"de_DE"_s
+        QTest::newRow("two-digit year in the next century") << YearAfter << u"de_DE"_s
             << QStringList{u"-000.031.622.400"_s, u"-31.622.400"_s, u"-527.040"_s, u"-8.784"_s, u"-366"_s,
                            u"-12"_s}
             << 1;
         QTest::newRow("Arabic-Indic digits") << WorkedExample << u"ar_EG"_s
-            << QStringList{u"000\u066c054\u066c132\u066c167"_s, u"54\u066c132\u066c167"_s, u"902\u066c203"_s,
-                           u"15\u066c037"_s, u"627"_s, u"21"_s}
+            << QStringList{u"٠٠٠٬٠٥٤٬١٣٢٬١٦٧"_s, u"٥٤٬١٣٢٬١٦٧"_s, u"٩٠٢٬٢٠٣"_s, u"١٥٬٠٣٧"_s, u"٦٢٧"_s, u"٢١"_s}
             << 0;
+        QTest::newRow("Arabic-Indic digits, a year after") << YearAfter << u"ar_EG"_s
+            << QStringList{u"\u061c-٠٠٠٬٠٣١٬٦٢٢٬٤٠٠"_s, u"\u061c-٣١٬٦٢٢٬٤٠٠"_s, u"\u061c-٥٢٧٬٠٤٠"_s,
+                           u"\u061c-٨٬٧٨٤"_s, u"\u061c-٣٦٦"_s, u"\u061c-١٢"_s}
+            << 1;
+        QTest::newRow("minus sign, no-break space") << YearAfter << u"fi_FI"_s
+            << QStringList{u"\u2212000\u00a0031\u00a0622\u00a0400"_s, u"\u221231\u00a0622\u00a0400"_s,
+                           u"\u2212527\u00a0040"_s, u"\u22128\u00a0784"_s, u"\u2212366"_s, u"\u221212"_s}
+            << 1;
     }
     void figures()
     {
@@ -175,17 +205,37 @@ private slots:
         QCOMPARE(window.arrivals, 0);
     }
 
-    // In every locale the worked example counts on and starts no arrival.
+    // In every locale: one script of digits in the window, no format letter
+    // written as it stands, and the arrival at the target and at once after
+    // it, read from the figure as shown.
     void allLocales_data() { AddAllLocaleRows(); }
     void allLocales()
     {
         QFETCH(QLocale, locale);
+        const RegionalSettings settings = RegionalSettings::FromLocale(locale);
+        FixedClock clock(WorkedExample);
         RecordingWindow window;
-        RefreshWindow(window, FixedClock(WorkedExample), RegionalSettings::FromLocale(locale));
+        RefreshWindow(window, clock, settings);
         QVERIFY2(window.unreadableText.isEmpty(), qPrintable(window.unreadableText));
         QCOMPARE(window.arrivals, 0);
         const QString separator = locale.groupSeparator();
-        QCOMPARE(window.labels[u"sSeconds"_s], u"54"_s + separator + u"132"_s + separator + u"167"_s);
+        QCOMPARE(window.labels[u"sSeconds"_s],
+                 locale.toString(54) + separator + locale.toString(132) + separator + locale.toString(167));
+        QCOMPARE(DigitScripts(window.Figures().join(u' ')), DigitScripts(window.today));
+        QCOMPARE(DigitScripts(window.today).size(), 1);
+        for (const QString &text : std::as_const(window.labels))
+            QVERIFY2(StrayFormatLetters(text, settings).isEmpty(), qPrintable(text));
+
+        clock.SetTo(LastSecond);
+        RefreshWindow(window, clock, settings);
+        QCOMPARE(window.arrivals, 0);
+        clock.SetTo(Target);
+        RefreshWindow(window, clock, settings);
+        QCOMPARE(window.arrivals, 1);
+        clock.SetTo(YearAfter);
+        RefreshWindow(window, clock, settings);
+        QCOMPARE(window.arrivals, 2);
+        QVERIFY2(LeadingNumber(window.labels[u"sSeconds"_s]) < 0, qPrintable(window.labels[u"sSeconds"_s]));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "all_locales.h"
 #include "figure_text.h"
 #include "locale_settings.h"
 
@@ -59,11 +60,61 @@ private slots:
         QCOMPARE(FormatFigure(value, FigurePattern, WithSeparator(separator)), figure);
     }
 
-    void digitsAreAsciiInEveryScript()
+    // The digits and minus sign of the locale, as QLocale::toString writes
+    // them, with the locales' marks around the sign and digits beyond 16 bits.
+    void localeDigits_data()
     {
-        // Arabic-Indic digits would make the figure read as 0.
-        const RegionalSettings egypt = TestSupport::SettingsFor(u"ar_EG"_s);
-        QCOMPARE(FormatFigure(54132167, FigurePattern, egypt), u"54\u066c132\u066c167"_s);
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("ar_EG") << u"ar_EG"_s << qint64(54132167) << u"٠٠٠٬٠٥٤٬١٣٢٬١٦٧"_s << u"٥٤٬١٣٢٬١٦٧"_s;
+        QTest::newRow("ar_EG negative") << u"ar_EG"_s << qint64(-5) << u"\u061c-٠٠٠٬٠٠٠٬٠٠٠٬٠٠٥"_s
+                                        << u"\u061c-٥"_s;
+        QTest::newRow("fa_IR negative") << u"fa_IR"_s << qint64(-3600) << u"\u200e\u2212۰۰۰٬۰۰۰٬۰۰۳٬۶۰۰"_s
+                                        << u"\u200e\u2212۳٬۶۰۰"_s;
+        QTest::newRow("ks_IN negative") << u"ks_IN"_s << qint64(-1) << u"\u200e-\u200e۰۰۰٬۰۰۰٬۰۰۰٬۰۰۱"_s
+                                        << u"\u200e-\u200e۱"_s;
+        QTest::newRow("fi_FI negative") << u"fi_FI"_s << qint64(-1000) << u"\u2212000\u00a0000\u00a0001\u00a0000"_s
+                                        << u"\u22121\u00a0000"_s;
+        QTest::newRow("bn_BD") << u"bn_BD"_s << qint64(627) << u"০০০,০০০,০০০,৬২৭"_s << u"৬২৭"_s;
+        QTest::newRow("dz_BT") << u"dz_BT"_s << qint64(1000) << u"༠༠༠,༠༠༠,༠༠༡,༠༠༠"_s << u"༡,༠༠༠"_s;
+        QTest::newRow("ccp_BD, beyond 16 bits") << u"ccp_BD"_s << qint64(21) << u"𑄶𑄶𑄶,𑄶𑄶𑄶,𑄶𑄶𑄶,𑄶𑄸𑄷"_s
+                                                << u"𑄸𑄷"_s;
+        QTest::newRow("ff_Adlm_GN") << u"ff_Adlm_GN"_s << qint64(1000) << u"𞥐𞥐𞥐⹁𞥐𞥐𞥐⹁𞥐𞥐𞥑⹁𞥐𞥐𞥐"_s
+                                    << u"𞥑⹁𞥐𞥐𞥐"_s;
+    }
+    void localeDigits()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(qint64, value);
+        QFETCH(QString, headline);
+        QFETCH(QString, figure);
+        const RegionalSettings settings = TestSupport::SettingsFor(localeName);
+        QCOMPARE(FormatFigure(value, HeadlinePattern, settings), headline);
+        QCOMPARE(FormatFigure(value, FigurePattern, settings), figure);
+    }
+
+    // In every locale a figure is written as QLocale writes each of its groups,
+    // and reads back with its sign: the arrival test needs no more.
+    void allLocales_data() { AddAllLocaleRows(); }
+    void allLocales()
+    {
+        QFETCH(QLocale, locale);
+        const RegionalSettings settings = RegionalSettings::FromLocale(locale);
+        const QString separator = locale.groupSeparator();
+        const QString zero = locale.toString(0);
+        QCOMPARE(FormatFigure(54132167, HeadlinePattern, settings),
+                 zero + zero + zero + separator + zero + locale.toString(54) + separator + locale.toString(132)
+                     + separator + locale.toString(167));
+        QCOMPARE(FormatFigure(-31622400, FigurePattern, settings),
+                 locale.toString(-31) + separator + locale.toString(622) + separator + locale.toString(400));
+        for (const qint64 value : {qint64(1), qint64(999), qint64(0), qint64(-1), qint64(-999)})
+            QCOMPARE(LeadingNumber(FormatFigure(value, FigurePattern, settings)), double(value));
+        for (const qint64 value : {qint64(1000), qint64(54132167), qint64(std::numeric_limits<qint32>::max())})
+            QVERIFY(LeadingNumber(FormatFigure(value, FigurePattern, settings)) >= 1);
+        for (const qint64 value : {qint64(-1000), qint64(-31622400), qint64(std::numeric_limits<qint32>::min())})
+            QVERIFY(LeadingNumber(FormatFigure(value, FigurePattern, settings)) <= -1);
     }
 
     void leadingNumber_data()
@@ -85,7 +136,17 @@ private slots:
         QTest::newRow("no number") << u"seconds till 2000"_s << 0.0;
         QTest::newRow("empty") << QString() << 0.0;
         QTest::newRow("sign alone") << u"-"_s << 0.0;
-        QTest::newRow("native digits are no number") << u"٥٤"_s << 0.0;
+        QTest::newRow("Arabic-Indic digits") << u"٥٤"_s << 54.0;
+        QTest::newRow("Arabic separator stops like an apostrophe") << u"٥٤٬١٣٢"_s << 54.0;
+        QTest::newRow("Arabic negative, mark before the sign") << u"\u061c-٣١٬٦٢٢"_s << -31.0;
+        QTest::newRow("Persian minus sign") << u"\u200e\u2212۳٬۶۰۰"_s << -3.0;
+        QTest::newRow("marks on both sides of the sign") << u"\u200e-\u200e۱"_s << -1.0;
+        QTest::newRow("minus sign") << u"\u22121\u00a0000"_s << -1.0;
+        QTest::newRow("digits beyond 16 bits") << u"𑄸𑄷"_s << 21.0;
+        QTest::newRow("scripts mixed") << u"5٤.۳"_s << 54.3;
+        QTest::newRow("a mark after a digit stops") << u"5\u200e4"_s << 5.0;
+        QTest::newRow("a mark alone") << u"\u200f"_s << 0.0;
+        QTest::newRow("superscript two is no digit") << u"\u00b2"_s << 0.0;
         // Beyond a double's range, as strtod reads it.
         const QString huge = u"1"_s + QString(309, u'0');
         QTest::newRow("too large for a double") << huge << std::numeric_limits<double>::infinity();

@@ -69,6 +69,12 @@ private slots:
         QTest::newRow("de_DE") << u"de_DE"_s << QDateTime({1998, 4, 14}, {23, 17, 13}) << u"14.04.98 23:17:13"_s;
         QTest::newRow("ar_EG native digits") << u"ar_EG"_s << QDateTime({1998, 4, 14}, {11, 7, 3})
                                              << u"١٤\u200f/٤\u200f/١٩٩٨ ١١:٠٧:٠٣ ص"_s;
+        // "Bh:mm:ss": the day period as the locale's AM/PM text, and a 12-hour clock.
+        QTest::newRow("zh_TW morning") << u"zh_TW"_s << QDateTime({1998, 4, 14}, {11, 17, 13})
+                                       << u"1998/4/14 上午11:17:13"_s;
+        QTest::newRow("zh_TW evening") << u"zh_TW"_s << QDateTime({1998, 4, 14}, {23, 17, 13})
+                                       << u"1998/4/14 下午11:17:13"_s;
+        QTest::newRow("zh_TW midnight") << u"zh_TW"_s << QDateTime({2000, 1, 1}, {0, 0}) << u"2000/1/1 上午12:00:00"_s;
     }
     void momentTextShape()
     {
@@ -150,6 +156,9 @@ private slots:
                                                   << u"2 Sep 1998 PM 3 o'clock 04:05"_s;
         QTest::newRow("weekday name, milliseconds") << u"dddd d MMMM yyyy"_s << u"HH:mm:ss.zzz"_s
                                                     << u"Wednesday 2 September 1998 15:04:05.000"_s;
+        QTest::newRow("day periods, flexible and plain") << u"d/M/yy"_s << u"B h:mm:ss bbbb"_s
+                                                         << u"2/9/98 PM 3:04:05 PM"_s;
+        QTest::newRow("quoted day period is text") << u"d/M/yy"_s << u"'B' h:mm:ss AP"_s << u"2/9/98 B 3:04:05 PM"_s;
         // A date format writes a "t" as it stands.
         QTest::newRow("t in the date") << u"yyyy-MM-dd t"_s << u"h:mm:ss AP"_s << u"1998-09-02 t 3:04:05 PM"_s;
     }

@@ -218,11 +218,11 @@ private slots:
         RefreshWindow(window, clock, settings);
         QVERIFY2(window.unreadableText.isEmpty(), qPrintable(window.unreadableText));
         QCOMPARE(window.arrivals, 0);
+        QCOMPARE(DigitScripts(window.Figures().join(u' ')), DigitScripts(window.today));
+        QCOMPARE(DigitScripts(window.today).size(), 1);
         const QString separator = locale.groupSeparator();
         QCOMPARE(window.labels[u"sSeconds"_s],
                  locale.toString(54) + separator + locale.toString(132) + separator + locale.toString(167));
-        QCOMPARE(DigitScripts(window.Figures().join(u' ')), DigitScripts(window.today));
-        QCOMPARE(DigitScripts(window.today).size(), 1);
         for (const QString &text : std::as_const(window.labels))
             QVERIFY2(StrayFormatLetters(text, settings).isEmpty(), qPrintable(text));
 

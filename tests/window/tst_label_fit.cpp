@@ -30,6 +30,27 @@ QRect InkOf(const QImage &picture, QRgb background)
     return ink;
 }
 
+// How much further the ink of `text` stands in from the start of its advance
+// than from its end: what a text centred by its advance leaves unequal on its
+// two sides (an Arabic-Indic zero is a small dot in the middle of its place).
+int SideBearingDifference(const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(text);
+    const QRgb background = qRgb(255, 255, 255);
+    QImage picture(int(std::ceil(advance)) + 2 * Margin, int(std::ceil(metrics.height())) + 2 * Margin,
+                   QImage::Format_RGB32);
+    picture.fill(background);
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.drawText(QPointF(Margin, Margin + metrics.ascent()), text);
+    painter.end();
+    const QRect ink = InkOf(picture, background);
+    const qreal startBearing = ink.left() - Margin;
+    const qreal endBearing = Margin + advance - (ink.right() + 1);
+    return int(std::lround(startBearing - endBearing));
+}
+
 // Why the label's text is not wholly inside it, or not placed as the layout
 // says (left-aligned, the headline centred); empty when all is well.
 QString Misfit(const QLabel *label)
@@ -55,7 +76,7 @@ QString Misfit(const QLabel *label)
     const int before = ink.left() - area.left();
     const int after = area.right() - ink.right();
     if (label->alignment() & Qt::AlignHCenter) {
-        if (std::abs(before - after) > 2)
+        if (std::abs(before - after - SideBearingDifference(fitted->ShownText(), fitted->ShownFont())) > 2)
             return where + u": not centred"_s;
     } else if (before > 3) {
         return where + u": not at the left"_s;

@@ -26,7 +26,7 @@ start_frozen_program() {
 start_desktop
 start_frozen_program LC_ALL=de_DE.UTF-8
 id=$(wait_for_window "Counting till 2000")
-seen=$(/usr/bin/python3 "$here/read_window.py" $((10 * time_scale))) || fail "AT-SPI: $seen $(cat "$work/err")"
+seen=$(/usr/bin/python3 "$here/read_window.py" "$(scaled_seconds 10)") || fail "AT-SPI: $seen $(cat "$work/err")"
 
 # role, name, description, labelled by, label for
 tab=$'\t'

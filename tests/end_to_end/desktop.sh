@@ -62,7 +62,7 @@ start_x_desktop() {
         else
             ended+=("$DISPLAY: ended with status $(wait "$pid" 2>/dev/null; echo $?)")
         fi
-        sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
+        sleep "$(scaled_seconds 0.5)"
     done
     fail "$desktop did not start (${ended[*]}): $(cat "$work/desktop.err")"
 }
@@ -105,8 +105,9 @@ xwayland_named_or_ended() {
 # one that stays unmapped was dropped while it started. Either is tried again.
 window_gets_a_frame() {
     xmessage -title desktop-probe ready >/dev/null 2>&1 &
-    local probe=$! id framed=1 unframed_polls=0 unmapped_polls=0
-    for _ in $(seq $((200 * time_scale))); do
+    local probe=$! id framed=1 unframed_polls=0 unmapped_polls=0 unmapped_limit
+    unmapped_limit=$(scaled_polls 1 0.05)
+    for _ in $(seq "$(scaled_polls 10 0.05)"); do
         id=$(xdotool search --name '^desktop-probe$' 2>/dev/null | head -n1 || true)
         if [ -n "$id" ]; then
             if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
@@ -117,7 +118,7 @@ window_gets_a_frame() {
                 [ $unframed_polls -ge 10 ] && break
             else
                 unmapped_polls=$((unmapped_polls + 1))
-                [ $unmapped_polls -ge $((20 * time_scale)) ] && break
+                [ $unmapped_polls -ge "$unmapped_limit" ] && break
             fi
         fi
         sleep 0.05
@@ -149,7 +150,7 @@ start_other_window() {
 # Prints the id of the visible window whose title is exactly "$1", waiting up to $2 seconds.
 wait_for_window() {
     local title=$1 seconds=${2:-10} id
-    for _ in $(seq $((seconds * 20 * time_scale))); do
+    for _ in $(seq "$(scaled_polls "$seconds" 0.05)"); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended before \"$title\" showed: $(cat "$work/err")"

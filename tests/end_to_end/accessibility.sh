@@ -16,15 +16,6 @@ locale=${3:-de_DE}
 here=$(dirname "$0")
 source "$here/desktop.sh"
 
-# The clock stands still at the worked example, so that the texts are known.
-start_frozen_program() {
-    local library
-    library=$(faketime_library)
-    env "$@" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$library" FAKETIME="1998-04-14 11:17:13" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$PROGRAM" >"$work/out" 2>"$work/err" &
-    program_pid=$!
-}
-
 # The date and time as the locale writes them, and its digit-grouping symbol.
 case "$locale" in
 de_DE) today="14.04.98 11:17:13" group=. ;;
@@ -33,7 +24,7 @@ en_US) today="4/14/98 11:17:13 AM" group=, ;;
 esac
 
 start_desktop
-start_frozen_program LC_ALL=$locale.UTF-8
+start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 id=$(wait_for_window "Counting till 2000")
 seen=$(/usr/bin/python3 "$here/read_window.py" "$(scaled_seconds 10)") || fail "AT-SPI: $seen $(cat "$work/err")"
 

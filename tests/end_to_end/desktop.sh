@@ -132,11 +132,21 @@ window_gets_a_frame() {
 # clock starts there and ticks on, the monotonic clock stays real); the rest
 # of the arguments are extra environment. The program chooses its platform.
 start_program() {
-    local start=$1
+    start_program_at "@$1" "${@:2}"
+}
+
+# The same with the clock standing still at "$1", so that the texts are known.
+start_frozen_program() {
+    start_program_at "$1" "${@:2}"
+}
+
+# $1 is libfaketime's FAKETIME.
+start_program_at() {
+    local faked=$1
     shift
     local library
     library=$(faketime_library)
-    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="@$start" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="$faked" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "$PROGRAM" >"$work/out" 2>"$work/err" &
     program_pid=$!
 }

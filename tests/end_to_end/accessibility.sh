@@ -2,7 +2,8 @@
 # What a screen reader learns of the window through AT-SPI, under German or
 # American regional settings at a frozen moment (14 April 1998, 11:17:13):
 # every label's text as that locale shows it, each caption linked to its
-# figure, the headline and the button named.
+# figure, the headline and the button named; then the About message's and
+# the arrival message's texts, line for line.
 # Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER [LOCALE]   (de_DE or en_US)
 set -euo pipefail
 # AT-SPI lives on the session bus: run on a private one.
@@ -26,7 +27,18 @@ esac
 start_desktop
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 id=$(wait_for_window "Counting till 2000")
-seen=$(/usr/bin/python3 "$here/read_window.py" "$(scaled_seconds 10)") || fail "AT-SPI: $seen $(cat "$work/err")"
+# Prints the children of the window titled "$1" as read_window.py reads them.
+read_window() {
+    /usr/bin/python3 "$here/read_window.py" "$(scaled_seconds 10)" "$1" || fail "AT-SPI: $(cat "$work/err")"
+}
+
+# The text of the message titled "$1", as a screen reader reads it; a label
+# made from rich text would read its lines run together.
+message_text() {
+    read_window "$1" | awk -F '\t' '$1 == "label" && $2 != "" { print $2 }'
+}
+
+seen=$(read_window "Counting till 2000")
 
 # role, name, description, labelled by, label for
 tab=$'\t'
@@ -49,6 +61,22 @@ TABLE
 )
 [ "$seen" = "$expected" ] || fail "the window through AT-SPI differs:$(diff <(echo "$expected") <(echo "$seen") || true)"
 screenshot accessibility-$locale
+
+press_in "$id" Return
+about=$(wait_for_window "About Orlavo Counter" 3)
+text=$(message_text "About Orlavo Counter")
+[ "$text" = 'Orlavo Counter\r\nIdrisel, Pellmoor, Netherlands\r\norlavo@pellmoor.example' ] \
+    || fail "the About message reads: $text"
+press_in "$about" Return
+wait_until 2 no_window_named "About Orlavo Counter" || fail "About message still open"
 press_in "$id" alt+F4
+expect_exit 2 0
+
+start_frozen_program "2001-01-01 00:00:00" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+arrival=$(wait_for_window "Orlavo")
+text=$(message_text "Orlavo")
+[ "$text" = "Orlavo has arrived.\\r\\nThe year of Aquarius.\\r\\nComputers aren't that fond of water.\\r\\n\
+Experiencing beserk PC problems?\\r\\nPellmoor NL\\r\\norlavo@pellmoor.example" ] || fail "the arrival message reads: $text"
+press_in "$arrival" Return
 expect_exit 2 0
 echo "PASS: accessibility"

@@ -183,6 +183,10 @@ visible_windows_named() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
 
+no_window_named() {
+    [ "$(visible_windows_named "$1")" -eq 0 ]
+}
+
 program_has_ended() {
     ! kill -0 "$program_pid" 2>/dev/null
 }

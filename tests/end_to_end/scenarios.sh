@@ -57,10 +57,6 @@ picture_differs() {
     [ "$(window_picture_sum "$1")" != "$2" ]
 }
 
-no_about_message_shown() {
-    [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ]
-}
-
 figures_tick() {
     local id=$1 before
     before=$(window_picture_sum "$id")
@@ -123,7 +119,7 @@ about)
     figures_tick "$main"
     screenshot about
     press_in "$about" Return
-    wait_until 2 no_about_message_shown || fail "About message still open"
+    wait_until 2 no_window_named "About Orlavo Counter" || fail "About message still open"
     kill -0 "$program_pid" || fail "the program ended with the About message"
     close_window "$main"
     expect_exit 2 0

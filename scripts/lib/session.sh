@@ -3,13 +3,28 @@
 # with the script, virtual X displays, libfaketime, waits stretched for slow
 # builds.
 #
-# Reads  ORLAVO_E2E_TIME_SCALE  factor for every wait; sanitizer builds start
-#                               and end more slowly (1 when unset)
+# Reads  ORLAVO_E2E_TIME_SCALE  factor for every wait, a positive number such
+#                               as 3 or 1.5; sanitizer builds start and end
+#                               more slowly (1 when unset)
 # Sets   time_scale             that factor
 #        work                   the scratch folder (begin_session)
 #        DISPLAY                exported by start_xvfb
 
 time_scale=${ORLAVO_E2E_TIME_SCALE:-1}
+if ! [[ "$time_scale" =~ ^([0-9]+(\.[0-9]*)?|\.[0-9]+)$ ]] || awk -v k="$time_scale" 'BEGIN { exit !(k <= 0) }'; then
+    echo "ORLAVO_E2E_TIME_SCALE=\"$time_scale\" is no factor for the waits: give a positive number such as 3 or 1.5" >&2
+    exit 2
+fi
+
+# Prints $1 seconds times the time scale, for sleep and for messages.
+scaled_seconds() {
+    awk -v s="$1" -v k="$time_scale" 'BEGIN { print s * k }'
+}
+
+# Prints how many polls $2 seconds apart fill $1 seconds times the time scale (at least one).
+scaled_polls() {
+    awk -v s="$1" -v every="$2" -v k="$time_scale" 'BEGIN { n = int(s * k / every + 0.5); print (n < 1 ? 1 : n) }'
+}
 
 # Makes the scratch folder; it and every process started by run_in_background
 # go when the script exits.
@@ -38,10 +53,9 @@ run_in_background() {
 
 # Runs "$@" every 50 ms until it succeeds, for up to $1 seconds times the time scale.
 wait_until() {
-    local seconds=$1 polls
+    local seconds=$1
     shift
-    polls=$(awk -v s="$seconds" -v k="$time_scale" 'BEGIN { print int(s * k * 20 + 0.5) }')
-    for _ in $(seq "$polls"); do
+    for _ in $(seq "$(scaled_polls "$seconds" 0.05)"); do
         "$@" && return 0
         sleep 0.05
     done

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# What a screen reader learns of the window through AT-SPI, under German
-# regional settings at a frozen moment: every label's text as German shows
-# it, each caption linked to its figure, the headline and the button named.
-# Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER
+# What a screen reader learns of the window through AT-SPI, under German or
+# American regional settings at a frozen moment (14 April 1998, 11:17:13):
+# every label's text as that locale shows it, each caption linked to its
+# figure, the headline and the button named; then the About message's and
+# the arrival message's texts, line for line.
+# Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER [LOCALE]   (de_DE or en_US)
 set -euo pipefail
 # AT-SPI lives on the session bus: run on a private one.
 if [ -z "${ORLAVO_OWN_SESSION_BUS:-}" ]; then
@@ -11,35 +13,45 @@ if [ -z "${ORLAVO_OWN_SESSION_BUS:-}" ]; then
 fi
 PROGRAM=$1
 SCREENSHOTS=$2
+locale=${3:-de_DE}
 here=$(dirname "$0")
 source "$here/desktop.sh"
 
-# The clock stands still at the worked example, so that the texts are known.
-start_frozen_program() {
-    local faketime_library
-    faketime_library=$(dpkg -L libfaketime | grep '/libfaketimeMT\.so\.1$')
-    env "$@" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$faketime_library" FAKETIME="1998-04-14 11:17:13" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$PROGRAM" >"$work/out" 2>"$work/err" &
-    program_pid=$!
-}
+# The date and time as the locale writes them, and its digit-grouping symbol.
+case "$locale" in
+de_DE) today="14.04.98 11:17:13" group=. ;;
+en_US) today="4/14/98 11:17:13 AM" group=, ;;
+*) fail "no expected texts for locale $locale" ;;
+esac
 
 start_desktop
-start_frozen_program LC_ALL=de_DE.UTF-8
+start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 id=$(wait_for_window "Counting till 2000")
-seen=$(/usr/bin/python3 "$here/read_window.py" $((10 * time_scale))) || fail "AT-SPI: $seen $(cat "$work/err")"
+# Prints the children of the window titled "$1" as read_window.py reads them.
+read_window() {
+    /usr/bin/python3 "$here/read_window.py" "$(scaled_seconds 10)" "$1" || fail "AT-SPI: $(cat "$work/err")"
+}
+
+# The text of the message titled "$1", as a screen reader reads it; a label
+# made from rich text would read its lines run together.
+message_text() {
+    read_window "$1" | awk -F '\t' '$1 == "label" && $2 != "" { print $2 }'
+}
+
+seen=$(read_window "Counting till 2000")
 
 # role, name, description, labelled by, label for
 tab=$'\t'
-expected=$(sed "s/|/$tab/g" <<'TABLE'
-label|Today:|||14.04.98 11:17:13
-label|14.04.98 11:17:13||Today:|
-label|Seconds till 2000|000.054.132.167||
-label|Seconds:|||54.132.167
-label|54.132.167||Seconds:|
-label|Minutes:|||902.203
-label|902.203||Minutes:|
-label|Hours:|||15.037
-label|15.037||Hours:|
+expected=$(sed "s/,/$group/g; s#TODAY#$today#; s/|/$tab/g" <<'TABLE'
+label|Today:|||TODAY
+label|TODAY||Today:|
+label|Seconds till 2000|000,054,132,167||
+label|Seconds:|||54,132,167
+label|54,132,167||Seconds:|
+label|Minutes:|||902,203
+label|902,203||Minutes:|
+label|Hours:|||15,037
+label|15,037||Hours:|
 label|Days:|||627
 label|627||Days:|
 label|Months:|||21
@@ -48,7 +60,23 @@ push button|About Orlavo Counter|||
 TABLE
 )
 [ "$seen" = "$expected" ] || fail "the window through AT-SPI differs:$(diff <(echo "$expected") <(echo "$seen") || true)"
-screenshot accessibility-de_DE
+screenshot accessibility-$locale
+
+press_in "$id" Return
+about=$(wait_for_window "About Orlavo Counter" 3)
+text=$(message_text "About Orlavo Counter")
+[ "$text" = 'Orlavo Counter\r\nIdrisel, Pellmoor, Netherlands\r\norlavo@pellmoor.example' ] \
+    || fail "the About message reads: $text"
+press_in "$about" Return
+wait_until 2 no_window_named "About Orlavo Counter" || fail "About message still open"
 press_in "$id" alt+F4
+expect_exit 2 0
+
+start_frozen_program "2001-01-01 00:00:00" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+arrival=$(wait_for_window "Orlavo")
+text=$(message_text "Orlavo")
+[ "$text" = "Orlavo has arrived.\\r\\nThe year of Aquarius.\\r\\nComputers aren't that fond of water.\\r\\n\
+Experiencing beserk PC problems?\\r\\nPellmoor NL\\r\\norlavo@pellmoor.example" ] || fail "the arrival message reads: $text"
+press_in "$arrival" Return
 expect_exit 2 0
 echo "PASS: accessibility"

@@ -62,7 +62,7 @@ start_x_desktop() {
         else
             ended+=("$DISPLAY: ended with status $(wait "$pid" 2>/dev/null; echo $?)")
         fi
-        sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
+        sleep "$(scaled_seconds 0.5)"
     done
     fail "$desktop did not start (${ended[*]}): $(cat "$work/desktop.err")"
 }
@@ -105,8 +105,9 @@ xwayland_named_or_ended() {
 # one that stays unmapped was dropped while it started. Either is tried again.
 window_gets_a_frame() {
     xmessage -title desktop-probe ready >/dev/null 2>&1 &
-    local probe=$! id framed=1 unframed_polls=0 unmapped_polls=0
-    for _ in $(seq $((200 * time_scale))); do
+    local probe=$! id framed=1 unframed_polls=0 unmapped_polls=0 unmapped_limit
+    unmapped_limit=$(scaled_polls 1 0.05)
+    for _ in $(seq "$(scaled_polls 10 0.05)"); do
         id=$(xdotool search --name '^desktop-probe$' 2>/dev/null | head -n1 || true)
         if [ -n "$id" ]; then
             if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
@@ -117,7 +118,7 @@ window_gets_a_frame() {
                 [ $unframed_polls -ge 10 ] && break
             else
                 unmapped_polls=$((unmapped_polls + 1))
-                [ $unmapped_polls -ge $((20 * time_scale)) ] && break
+                [ $unmapped_polls -ge "$unmapped_limit" ] && break
             fi
         fi
         sleep 0.05
@@ -131,11 +132,21 @@ window_gets_a_frame() {
 # clock starts there and ticks on, the monotonic clock stays real); the rest
 # of the arguments are extra environment. The program chooses its platform.
 start_program() {
-    local start=$1
+    start_program_at "@$1" "${@:2}"
+}
+
+# The same with the clock standing still at "$1", so that the texts are known.
+start_frozen_program() {
+    start_program_at "$1" "${@:2}"
+}
+
+# $1 is libfaketime's FAKETIME.
+start_program_at() {
+    local faked=$1
     shift
     local library
     library=$(faketime_library)
-    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="@$start" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="$faked" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "$PROGRAM" >"$work/out" 2>"$work/err" &
     program_pid=$!
 }
@@ -149,7 +160,7 @@ start_other_window() {
 # Prints the id of the visible window whose title is exactly "$1", waiting up to $2 seconds.
 wait_for_window() {
     local title=$1 seconds=${2:-10} id
-    for _ in $(seq $((seconds * 20 * time_scale))); do
+    for _ in $(seq "$(scaled_polls "$seconds" 0.05)"); do
         id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended before \"$title\" showed: $(cat "$work/err")"
@@ -170,6 +181,10 @@ describe_windows() {
 
 visible_windows_named() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+no_window_named() {
+    [ "$(visible_windows_named "$1")" -eq 0 ]
 }
 
 program_has_ended() {

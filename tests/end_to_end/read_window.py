@@ -1,16 +1,15 @@
 #!/usr/bin/python3
-"""Prints what a screen reader learns of the counting window through AT-SPI:
-one line per child, tab-separated: role, name, description, and the names of the
-objects it is labelled by and is a label for."""
+"""Prints what a screen reader learns of a window through AT-SPI, the counting
+window unless another title is given: one line per child, tab-separated: role,
+name, description, and the names of the objects it is labelled by and is a
+label for. A carriage return or line feed in a text is written \\r or \\n.
+Usage: read_window.py [SECONDS [TITLE]]"""
 import sys
 import time
 
 import pyatspi
 
-TITLE = "Counting till 2000"
-
-
-def find_window(seconds):
+def find_window(title, seconds):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -18,7 +17,7 @@ def find_window(seconds):
             if application is None:
                 continue
             for window in application:
-                if window is not None and window.name == TITLE:
+                if window is not None and window.name == title:
                     return window
         time.sleep(0.1)
     return None
@@ -32,13 +31,19 @@ def related(accessible, relation_type):
     return ",".join(names)
 
 
+def one_line(text):
+    return text.replace("\r", "\\r").replace("\n", "\\n")
+
+
 def main():
-    window = find_window(float(sys.argv[1]) if len(sys.argv) > 1 else 10)
+    seconds = float(sys.argv[1]) if len(sys.argv) > 1 else 10
+    title = sys.argv[2] if len(sys.argv) > 2 else "Counting till 2000"
+    window = find_window(title, seconds)
     if window is None:
-        print("no window named " + TITLE + " on the accessibility bus", file=sys.stderr)
+        print("no window named " + title + " on the accessibility bus", file=sys.stderr)
         return 1
     for child in window:
-        print("\t".join([
+        print("\t".join(one_line(field) for field in [
             child.getRoleName(), child.name, child.description,
             related(child, pyatspi.RELATION_LABELLED_BY), related(child, pyatspi.RELATION_LABEL_FOR),
         ]))

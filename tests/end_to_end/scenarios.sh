@@ -7,7 +7,8 @@ scenario=$1
 PROGRAM=$2
 SCREENSHOTS=$3
 wanted_desktop=${4:-openbox}
-source "$(dirname "$0")/desktop.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop.sh"
 
 counting_window_is_right() {
     local id=$1 info
@@ -21,7 +22,10 @@ counting_window_is_right() {
     [ $((x - 248)) -ge -1 ] && [ $((x - 248)) -le 1 ] && [ $((y - 223)) -ge -1 ] && [ $((y - 223)) -le 1 ] \
         || fail "window not centred: client at $x,$y"
     xprop -id "$id" WM_CLASS | grep -q '"orlavo-counter"' || fail "WM_CLASS: $(xprop -id "$id" WM_CLASS)"
-    xprop -id "$id" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
+    # The clock face as the window manager gets it, pixel for pixel.
+    local icon
+    icon=$(/usr/bin/python3 "$here/window_icon.py" "$id" "$here"/../../resources/clock-{16,32}.xpm) \
+        || fail "window icon: $icon"
     # Motif hints: functions and decorations without minimise (0x8/0x20) or maximise (0x10/0x40).
     local hints functions decorations
     hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed 's/.*= //')
@@ -45,7 +49,7 @@ stays_above_clicked_window() {
     local arrival=$1 other
     other=$(wait_for_window "other program" 5)
     click_in "$other"
-    sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
+    sleep "$(scaled_seconds 0.5)"
     stacked_above "$arrival" "$other" || fail "the arrival message went under the clicked window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 }
 
@@ -53,15 +57,11 @@ picture_differs() {
     [ "$(window_picture_sum "$1")" != "$2" ]
 }
 
-no_about_message_shown() {
-    [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ]
-}
-
 figures_tick() {
     local id=$1 before
     before=$(window_picture_sum "$id")
     wait_until 3 picture_differs "$id" "$before" && return 0
-    fail "the window did not change within $((3 * time_scale)) s"
+    fail "the window did not change within $(scaled_seconds 3) s"
 }
 
 case "$scenario" in
@@ -97,13 +97,13 @@ arrival)
 late-start)
     start_desktop "$wanted_desktop"
     start_program "2001-01-01 00:00:00" LC_ALL=en_US.UTF-8
-    for _ in $(seq $((200 * time_scale))); do
+    for _ in $(seq "$(scaled_polls 4 0.02)"); do
         [ "$(visible_windows_named 'Counting till 2000')" -eq 0 ] || fail "the counting window was shown"
         [ "$(visible_windows_named Orlavo)" -eq 1 ] && break
         sleep 0.02
     done
     arrival=$(wait_for_window "Orlavo" 1)
-    sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
+    sleep "$(scaled_seconds 0.5)"
     [ "$(visible_windows_named 'Counting till 2000')" -eq 0 ] || fail "the counting window was shown"
     press_in "$arrival" Return
     expect_exit 1 0
@@ -119,7 +119,7 @@ about)
     figures_tick "$main"
     screenshot about
     press_in "$about" Return
-    wait_until 2 no_about_message_shown || fail "About message still open"
+    wait_until 2 no_window_named "About Orlavo Counter" || fail "About message still open"
     kill -0 "$program_pid" || fail "the program ended with the About message"
     close_window "$main"
     expect_exit 2 0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the built .deb as a user meets it: a software centre's catalogue keeps
-# its component; apt installs it; the installed program shows its counting
-# window under Xvfb; purging it leaves none of its files behind.
+# its component; apt installs it; the package's own autopkgtest (debian/tests)
+# runs the installed program on a virtual desktop; purging it leaves none of
+# its files behind.
 # Needs root and changes the machine (CI runs it after scripts/package).
 # Usage: check_package.sh DEB [SCREENSHOT_FOLDER]
 set -euo pipefail
@@ -16,7 +17,8 @@ fail() {
     exit 1
 }
 [ "$(id -u)" -eq 0 ] || fail "check_package.sh installs and purges a package: run it as root"
-"$here/../../scripts/install-dependencies" package test
+source=$(cd "$here/../.." && pwd)
+"$source/scripts/install-dependencies" package test
 
 apt_get=(apt-get -o DPkg::Lock::Timeout=600 -y -q)
 export DEBIAN_FRONTEND=noninteractive
@@ -42,7 +44,11 @@ for file in "${files[@]}"; do
 done
 [ "$(man -w orlavo-counter)" = /usr/share/man/man1/orlavo-counter.1.gz ] || fail "man does not find orlavo-counter(1)"
 
-bash "$here/../end_to_end/scenarios.sh" window /usr/bin/orlavo-counter "$screenshots"
+# As Debian's CI runs it, on this machine; it finds the package installed.
+autopkgtest "$deb" "$source" --output-dir "$work/autopkgtest" -- null >"$work/autopkgtest.log" 2>&1 \
+    || fail "autopkgtest: $(tail -n 30 "$work/autopkgtest.log")"
+mkdir -p "$screenshots"
+cp "$work"/autopkgtest/artifacts/screenshots/*.png "$screenshots/"
 
 "${apt_get[@]}" purge orlavo-counter >"$work/apt.log" 2>&1 || fail "apt-get purge: $(cat "$work/apt.log")"
 is_installed && fail "orlavo-counter is still installed after apt-get purge"

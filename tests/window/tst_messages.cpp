@@ -87,6 +87,42 @@ private slots:
         QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
+    // What the user reads: plain text, each line on a line of its own,
+    // never markup that runs the lines together.
+    void shownAsPlainLines_data()
+    {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("About") << true
+                               << QStringList{u"Orlavo Counter"_s, u"Idrisel, Pellmoor, Netherlands"_s,
+                                              u"orlavo@pellmoor.example"_s};
+        QTest::newRow("arrival") << false
+                                 << QStringList{u"Orlavo has arrived."_s, u"The year of Aquarius."_s,
+                                                u"Computers aren't that fond of water."_s,
+                                                u"Experiencing beserk PC problems?"_s, u"Pellmoor NL"_s,
+                                                u"orlavo@pellmoor.example"_s};
+    }
+    void shownAsPlainLines()
+    {
+        QFETCH(bool, about);
+        QFETCH(QStringList, lines);
+        const std::unique_ptr<QMessageBox> box(about ? CreateAboutMessage(nullptr) : CreateArrivalMessage());
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text().split(u"\r\n"_s), lines);
+
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        // Laid out, the label is as high as its lines, one under the other.
+        const int lineHeight = label->fontMetrics().lineSpacing();
+        const int laidOutLines = (label->height() + lineHeight / 2) / lineHeight;
+        QVERIFY2(laidOutLines == lines.size(),
+                 qPrintable(u"%1 px high: %2 lines of %3 px, not %4"_s.arg(label->height()).arg(laidOutLines)
+                                .arg(lineHeight).arg(lines.size())));
+    }
+
     void arrivalHidesTheWindowAndEnds()
     {
         fMain window(FixedClock(QDateTime({2000, 1, 1}, {0, 0})), English());

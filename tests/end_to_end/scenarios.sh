@@ -170,6 +170,19 @@ no-display)
     [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "misspelt platform: status $status, $err"
     grep -q 'Could not find the Qt platform plugin "xbc"' <<<"$err" && grep -q 'available are: .*xcb' <<<"$err" \
         && ! grep -q 'no display' <<<"$err" || fail "misspelt platform: $err"
+    # A display whose screen the window cannot show on at the scale asked for:
+    # one line that says so, and status 1 at once, not an unseen program.
+    begin_session
+    start_xvfb
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=0.0001; do
+        status=0
+        err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$setting" timeout $((10 * time_scale)) "$PROGRAM" \
+            2>&1 >/dev/null) || status=$?
+        [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$setting: status $status, $err"
+        grep -q "cannot show its window: .*${setting%%=*}=\"${setting#*=}\"" <<<"$err" || fail "$setting: $err"
+    done
     ;;
 *)
     fail "unknown scenario $scenario"

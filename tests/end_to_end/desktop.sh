@@ -137,8 +137,7 @@ start_program() {
     local library
     library=$(faketime_library)
     env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="${preload_first:+$preload_first }$library" FAKETIME="@$start" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        "$PROGRAM" >"$work/out" 2>"$work/err" &
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$PROGRAM" >"$work/out" 2>"$work/err" &
     program_pid=$!
 }
 

@@ -78,15 +78,18 @@ int main(int argc, char *argv[])
     // The counter's time of day: the long format, without the zone.
     const QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(u" t"_s);
     const QDateTime target(QDate(2000, 1, 1), QTime(0, 0));
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    const auto refresh = [&] {
         const QDateTime now = QDateTime::currentDateTime();
         const qint64 left = now.secsTo(target);
         today->setText(locale.toString(now.date(), QLocale::ShortFormat) + u' '
                        + locale.toString(now.time(), timeFormat));
         headline->setText(Headline(locale, left));
         seconds->setText(locale.toString(left));
-    });
+    };
+    // Its first picture shows the texts, as the counter's does.
+    refresh();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, refresh);
     timer.start(1000);
     window.show();
     return application.exec();

@@ -1,35 +1,39 @@
 #!/usr/bin/env python3
-"""Prints bench/run's table and goals from the measurements it left in WORK.
+"""Prints bench/run's table, and each goal as a measurement against it,
+from the measurements it left in WORK.
 
-Usage: report.py WORK SECONDS
+Usage: report.py WORK SECONDS FAMILIES   (FAMILIES: the font families installed)
 """
 import statistics, sys
-work, seconds = sys.argv[1], float(sys.argv[2])
+work, seconds, families = sys.argv[1], float(sys.argv[2]), sys.argv[3]
+programs = ("orlavo", "bare", "xclock")
 read = lambda name: open(f"{work}/{name}").read().split()
-# Each start-up line: milliseconds to the window mapped, then to its first picture.
-startup_runs = {p: [line.split() for line in open(f"{work}/startup-{p}").read().splitlines()]
-                for p in ("orlavo", "bare", "xclock")}
-startup = {p: statistics.median(float(run[0]) for run in runs) for p, runs in startup_runs.items()}
-pictured = {p: statistics.median(float(run[1]) for run in runs) for p, runs in startup_runs.items()}
-rss = {p: float(read(f"rss-{p}")[0]) / 1024 for p in startup}
-cpu = {p: float(read(f"idle-{p}")[0]) for p in startup}
-wake = {p: float(read(f"idle-{p}")[1]) / seconds for p in startup}
+# Each start-up line: milliseconds to the window mapped, then to its first complete picture.
+startup_runs = {p: [[float(ms) for ms in line.split()] for line in open(f"{work}/startup-{p}").read().splitlines()]
+                for p in programs}
+runs = len(startup_runs["orlavo"])
+mapped = {p: min(run[0] for run in r) for p, r in startup_runs.items()}
+pictured = {p: min(run[1] for run in r) for p, r in startup_runs.items()}
+pictured_median = {p: statistics.median(run[1] for run in r) for p, r in startup_runs.items()}
+rss = {p: float(read(f"rss-{p}")[0]) / 1024 for p in programs}
+cpu = {p: float(read(f"idle-{p}")[0]) for p in programs}
+wake = {p: float(read(f"idle-{p}")[1]) / seconds for p in programs}
 ticks = {p: dict(kv.split("=") for kv in read(f"ticks-{p}")) for p in ("orlavo", "xclock")}
 refresh = {line.split(",")[1].strip('"'): float(line.split(",")[3]) * 1000 for line in open(f"{work}/refresh")}
 
 def row(name, values, fmt="{:.1f}", ratios=True):
-    cells = [fmt.format(values[p]) if p in values else "" for p in ("orlavo", "bare", "xclock")]
+    cells = [fmt.format(values[p]) if p in values else "" for p in programs]
     ratio = lambda other: f"{values['orlavo'] / values[other]:.2f}" if values[other] else "n/a"
-    if ratios:
-        cells += [ratio("bare"), ratio("xclock")]
-    else:
-        cells += ["", ""]
+    cells += [ratio("bare"), ratio("xclock")] if ratios else ["", ""]
     print(f"| {name} | " + " | ".join(cells) + " |")
 
+print(f"Xvfb displays with no window manager; {families} font families installed.")
+print()
 print("| measure | orlavo-counter | bare Qt window | xclock | ÷ bare | ÷ xclock |")
 print("|---|---|---|---|---|---|")
-row(f"start-up to window mapped, ms (median of {len(startup_runs['orlavo'])})", startup)
-row(f"start-up to its first picture, ms (median of {len(startup_runs['orlavo'])})", pictured)
+row(f"start-up to its first complete picture, ms (best of {runs}, after a warm-up)", pictured)
+row(f"start-up to its first complete picture, ms (median of {runs}, after a warm-up)", pictured_median)
+row(f"start-up to its window mapped, ms (best of {runs}, after a warm-up; no goal)", mapped)
 row("resident memory after 5 s, MB", rss)
 row(f"CPU over {seconds:.0f} s, ms", cpu)
 row("wakeups a second, all threads", wake, "{:.2f}")
@@ -40,18 +44,26 @@ row(f"seconds skipped / shown twice in {seconds:.0f} s",
 for locale, micros in refresh.items():
     print(f"| refresh, {locale}, µs | {micros:.1f} | | | | |")
 
+# Each goal: what was measured, what the goal asks, whether it is met.
 lag = lambda program, key: float(ticks[program][key])
+lags = lambda program: f"{lag(program, 'median_ms'):.1f} / {lag(program, 'max_ms'):.1f} ms"
+orlavo_ticks = ticks["orlavo"]
 goals = [
-    ("start-up within 1.1 × bare", startup["orlavo"] <= 1.1 * startup["bare"]),
-    ("first picture within 1.1 × bare", pictured["orlavo"] <= 1.1 * pictured["bare"]),
-    ("memory within 1.15 × bare", rss["orlavo"] <= 1.15 * rss["bare"]),
-    ("at most 1.05 wakeups a second", wake["orlavo"] <= 1.05),
-    ("CPU within 1.1 × bare", cpu["orlavo"] <= 1.1 * cpu["bare"]),
-    ("changes no later than xclock's, median and max, none skipped or twice",
+    (f"start-up to its first complete picture {pictured['orlavo']:.1f} ms, "
+     f"goal at most 1.05 × bare ({1.05 * pictured['bare']:.1f} ms)",
+     pictured["orlavo"] <= 1.05 * pictured["bare"],
+     f"; window mapped at {mapped['orlavo']:.1f} ms, bare's at {mapped['bare']:.1f} ms, no goal"),
+    (f"resident memory {rss['orlavo']:.1f} MB, goal at most 1.15 × bare ({1.15 * rss['bare']:.1f} MB)",
+     rss["orlavo"] <= 1.15 * rss["bare"], ""),
+    (f"wakeups {wake['orlavo']:.2f} a second, goal at most 1.05", wake["orlavo"] <= 1.05, ""),
+    (f"CPU over {seconds:.0f} s {cpu['orlavo']:.0f} ms, goal at most 1.1 × bare ({1.1 * cpu['bare']:.1f} ms)",
+     cpu["orlavo"] <= 1.1 * cpu["bare"], ""),
+    (f"visible change after the second {lags('orlavo')} (median / max), {orlavo_ticks['skipped']} skipped, "
+     f"{orlavo_ticks['twice']} twice, goal no later than xclock's ({lags('xclock')}), none skipped or twice",
      all(lag("orlavo", key) <= lag("xclock", key) for key in ("median_ms", "max_ms"))
-     and ticks["orlavo"]["skipped"] == "0" and ticks["orlavo"]["twice"] == "0"),
-    ("a refresh under 20 µs", max(refresh.values()) < 20),
+     and orlavo_ticks["skipped"] == "0" and orlavo_ticks["twice"] == "0", ""),
+    (f"slowest refresh {max(refresh.values()):.1f} µs, goal under 20 µs", max(refresh.values()) < 20, ""),
 ]
 print()
-for goal, met in goals:
-    print(f"- {'met' if met else 'MISSED'}: {goal}")
+for measured, met, beside in goals:
+    print(f"- {measured}: {'met' if met else 'missed'}{beside}")

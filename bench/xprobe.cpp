@@ -2,7 +2,7 @@
 //
 //   xprobe startup RUNS -- COMMAND...   milliseconds from exec to the first
 //                                       window mapped, and to its first
-//                                       picture, one line per run
+//                                       complete picture, one line per run
 //   xprobe ticks TITLE SECONDS          when the picture of the window named
 //                                       TITLE changes, against the clock's seconds
 #include <X11/Xlib.h>
@@ -38,25 +38,66 @@ double MonotonicMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Whether the window shows more than one colour: a window just mapped is
-// one flat colour until the program first paints it.
-bool HasPicture(Display *display, Window window)
+// What a look at a window saw: whether it shows more than one colour (a
+// window just mapped is one flat colour until the program first paints it),
+// and its pixels as a hash.
+struct Look {
+    bool painted = false;
+    uint64_t hash = 0;
+};
+
+uint64_t Hash(const XImage *image)
+{
+    uint64_t hash = 1469598103934665603ull;
+    const size_t bytes = size_t(image->bytes_per_line) * size_t(image->height);
+    size_t i = 0;
+    for (uint64_t word = 0; i + sizeof word <= bytes; i += sizeof word) {
+        std::memcpy(&word, image->data + i, sizeof word);
+        hash = (hash ^ word) * 1099511628211ull;
+    }
+    for (; i < bytes; ++i)
+        hash = (hash ^ uint8_t(image->data[i])) * 1099511628211ull;
+    return hash;
+}
+
+Look LookAt(Display *display, Window window)
 {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes))
-        return false;
+        return {};
     XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
                               AllPlanes, ZPixmap);
     if (!image)
-        return false;
+        return {};
     const unsigned long first = XGetPixel(image, 0, 0);
-    bool painted = false;
-    for (int y = 0; y < image->height && !painted; ++y) {
-        for (int x = 0; x < image->width && !painted; ++x)
-            painted = XGetPixel(image, x, y) != first;
+    Look look;
+    for (int y = 0; y < image->height && !look.painted; ++y) {
+        for (int x = 0; x < image->width && !look.painted; ++x)
+            look.painted = XGetPixel(image, x, y) != first;
     }
+    look.hash = Hash(image);
     XDestroyImage(image);
-    return painted;
+    return look;
+}
+
+// When the window's first complete picture showed: the first painted look
+// that the next look, half a millisecond on, finds unchanged, so that a
+// picture caught while its pixels were still coming in does not count.
+// -1 when there is none within 5 s.
+double FirstCompletePicture(Display *display, Window window, double mapped)
+{
+    double paintedAt = -1;
+    uint64_t paintedHash = 0;
+    while (MonotonicMs() - mapped < 5000) {
+        const double at = MonotonicMs();
+        const Look look = LookAt(display, window);
+        if (paintedAt >= 0 && look.hash == paintedHash)
+            return paintedAt;
+        paintedAt = look.painted ? at : -1;
+        paintedHash = look.hash;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return -1;
 }
 
 int Startup(Display *display, int runs, char **command)
@@ -82,14 +123,7 @@ int Startup(Display *display, int runs, char **command)
                 window = event.xmap.window;
             }
         }
-        // Then its first picture, looked for every half millisecond, for up to 5 s.
-        double pictured = -1;
-        while (pictured < 0 && MonotonicMs() - mapped < 5000) {
-            if (HasPicture(display, window))
-                pictured = MonotonicMs();
-            else
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+        const double pictured = FirstCompletePicture(display, window, mapped);
         std::printf("%.2f %.2f\n", mapped - start, pictured < 0 ? -1.0 : pictured - start);
         std::fflush(stdout);
         kill(child, SIGTERM);
@@ -121,25 +155,23 @@ Window FindByTitle(Display *display, Window window, const std::string &title)
     return found;
 }
 
-// The picture of the window as a hash, and when it was asked for: the server
-// takes the picture as the request comes in; the time to send it back and
-// to hash it grows with the window's size and would count against the
-// larger window.
-uint64_t PictureHash(Display *display, Window window, int width, int height, double &askedAt)
+// The picture of the window as a hash, and when it was taken. The server
+// takes the picture as the request comes in, so that is the moment it was
+// asked for: the time to send it back and to hash it grows with the
+// window's size and would count against the larger window. But when the
+// probe or the server was held up, so that a whole second passed before the
+// answer came, the picture may be of either second; it is then timed at the
+// answer, the latest it can have been taken, rather than counted in the
+// second before.
+uint64_t PictureHash(Display *display, Window window, int width, int height, double &takenAt)
 {
-    askedAt = RealSeconds();
+    const double askedAt = RealSeconds();
     XImage *image = XGetImage(display, window, 0, 0, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    const double answeredAt = RealSeconds();
+    takenAt = long(askedAt) == long(answeredAt) ? askedAt : answeredAt;
     if (!image)
         return 0;
-    uint64_t hash = 1469598103934665603ull;
-    const size_t bytes = size_t(image->bytes_per_line) * size_t(image->height);
-    size_t i = 0;
-    for (uint64_t word = 0; i + sizeof word <= bytes; i += sizeof word) {
-        std::memcpy(&word, image->data + i, sizeof word);
-        hash = (hash ^ word) * 1099511628211ull;
-    }
-    for (; i < bytes; ++i)
-        hash = (hash ^ uint8_t(image->data[i])) * 1099511628211ull;
+    const uint64_t hash = Hash(image);
     XDestroyImage(image);
     return hash;
 }

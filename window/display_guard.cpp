@@ -1,6 +1,7 @@
 #include "display_guard.h"
 
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,6 +65,33 @@ QString StartFailureLine(const char *programName, const QString &fatal,
     return u"%1: no display to show its window on: %2 (DISPLAY=\"%3\", WAYLAND_DISPLAY=\"%4\"); "
            u"start it from a desktop session, or under a virtual display such as xvfb-run -a %1"_s.arg(
         program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+}
+
+QString UnshowableWindowLine(const char *programName, QSize windowSize, QSize screenSize, qreal devicePixelRatio)
+{
+    // X's coordinates are 16-bit signed; Qt takes no window larger either.
+    constexpr qreal LargestSide = 32767;
+    const QString factor = QString::number(devicePixelRatio);
+    QString reason;
+    if (!std::isfinite(devicePixelRatio) || devicePixelRatio <= 0) {
+        reason = u"the screen's scale factor is %1"_s.arg(factor);
+    } else {
+        const qreal width = std::round(windowSize.width() * devicePixelRatio);
+        const qreal height = std::round(windowSize.height() * devicePixelRatio);
+        if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) {
+            reason = u"at a scale factor of %1 it would be %2 x %3 pixels"_s.arg(
+                factor, QString::number(width), QString::number(height));
+        } else if (!screenSize.isValid()) {
+            reason = u"there is no screen"_s;
+        } else if (screenSize.isEmpty()) {
+            reason = u"the screen has no room (%1 x %2)"_s.arg(screenSize.width()).arg(screenSize.height());
+        }
+    }
+    if (reason.isEmpty())
+        return {};
+    return u"%1: cannot show its window: %2 (QT_SCALE_FACTOR=\"%3\", QT_SCREEN_SCALE_FACTORS=\"%4\")"_s.arg(
+        QString::fromLocal8Bit(programName), reason, qEnvironmentVariable("QT_SCALE_FACTOR"),
+        qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"));
 }
 
 DisplayGuard::DisplayGuard(const char *programName)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -32,3 +33,13 @@ private:
 // `fatal` and the messages held back before it.
 QString StartFailureLine(const char *programName, const QString &fatal,
                          const std::vector<DisplayGuard::HeldMessage> &heldBack);
+
+// The one line that says why a window `windowSize` device-independent pixels
+// large cannot show on a screen of `screenSize` such pixels (invalid when
+// there is no screen), each
+// `devicePixelRatio` device pixels wide; empty when it can. Qt takes the
+// ratio from QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS as they stand, and
+// one that is no positive number, or that leaves the window no whole device
+// pixel or more than a window system's coordinates hold, gives a window
+// that never maps, or maps as garbage, with no word of it.
+QString UnshowableWindowLine(const char *programName, QSize windowSize, QSize screenSize, qreal devicePixelRatio);

@@ -3,7 +3,6 @@
 #include "fitted_label.h"
 #include "fonts.h"
 #include "messages.h"
-#include "second_alarm.h"
 #include "tick_schedule.h"
 
 #include <QApplication>
@@ -22,18 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QDateTime SystemNow()
-{
-    return QDateTime::currentDateTime();
-}
-
-// Only on the system's clock can Timer1 aim at the wall clock's moment itself.
-bool ReadsSystemClock(const Countdown::Clock &clock)
-{
-    const auto *function = clock.target<QDateTime (*)()>();
-    return function && *function == &SystemNow;
-}
 
 QCursor PictureCursor(const QString &resource)
 {
@@ -55,7 +42,17 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
 
 } // namespace
 
+fMain::fMain()
+    : fMain([] { return QDateTime::currentDateTime(); }, SecondAlarm::Aim::WallClock, SystemSettings())
+{
+}
+
 fMain::fMain(Countdown::Clock clock, SettingsSource settings)
+    : fMain(std::move(clock), SecondAlarm::Aim::Wait, std::move(settings))
+{
+}
+
+fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settings)
     : m_clock(std::move(clock)), m_settings(std::move(settings))
 {
     setWindowTitle(u"Counting till 2000"_s);
@@ -104,14 +101,9 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
         connect(shortcut, &QShortcut::activated, cmdAbout, &QPushButton::click);
     }
 
-    Timer1 = new SecondAlarm(ReadsSystemClock(m_clock) ? SecondAlarm::Aim::WallClock : SecondAlarm::Aim::Wait, this);
+    Timer1 = new SecondAlarm(aim, this);
     Timer1->setObjectName(u"Timer1"_s);
     connect(Timer1, &SecondAlarm::timeout, this, &fMain::Timer1_Timer);
-}
-
-Countdown::Clock fMain::SystemClock()
-{
-    return &SystemNow;
 }
 
 fMain::SettingsSource fMain::SystemSettings()

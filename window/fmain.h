@@ -1,6 +1,7 @@
 #pragma once
 
 #include "countdown_refresh.h"
+#include "second_alarm.h"
 #include "window_layout.h"
 
 #include <QHash>
@@ -11,7 +12,6 @@
 class FittedLabel;
 class QLabel;
 class QPushButton;
-class SecondAlarm;
 
 // The program's one window: the current moment, the headline figure and the
 // five figure lines, the "?" button and the one-second timer.
@@ -21,11 +21,14 @@ class fMain : public QWidget, public Countdown::CountdownWindow {
 public:
     using SettingsSource = std::function<Countdown::RegionalSettings()>;
 
-    // The clock and the regional settings are the system's unless a caller
-    // (a test) brings its own.
-    explicit fMain(Countdown::Clock clock = SystemClock(), SettingsSource settings = SystemSettings());
+    // Whoever makes the window says which clock it runs on, and so how
+    // Timer1 ticks. On the system's wall clock and regional settings, Timer1
+    // aims at the clock's whole seconds themselves:
+    fMain();
+    // on a clock the caller brings and moves (a test's), with the regional
+    // settings it brings, Timer1 waits what that clock's readings ask for.
+    fMain(Countdown::Clock clock, SettingsSource settings);
 
-    static Countdown::Clock SystemClock();
     static SettingsSource SystemSettings();
 
     // The load event: the first refresh, before the window is first shown.
@@ -64,6 +67,7 @@ private slots:
     void cmdAbout_Click();
 
 private:
+    fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settings);
     void AnnounceArrival() override;
     void RefreshCountdown();
     void ArmTimer1();

@@ -2,8 +2,11 @@
 #include "fmain.h"
 #include "platform_choice.h"
 #include "program_identity.h"
+#include "window_layout.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <cstdio>
 #include <optional>
 
 int main(int argc, char *argv[])
@@ -21,6 +24,17 @@ int main(int argc, char *argv[])
         application.emplace(argc, argv);
     }
     SetProgramIdentity();
+
+    // A window the screen's scale leaves unshowable would never map, and the
+    // program would wait unseen; it says why and ends, as without a display.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QString unshowable
+        = UnshowableWindowLine("orlavo-counter", WindowLayout::FromTwips(WindowLayout::ClientTwips),
+                               screen ? screen->size() : QSize(), screen ? screen->devicePixelRatio() : 1.0);
+    if (!unshowable.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(unshowable));
+        return 1;
+    }
 
     fMain window;
     window.Form_Load();

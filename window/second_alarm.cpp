@@ -1,14 +1,15 @@
 #include "second_alarm.h"
 
+#include <QDateTime>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
-
-#ifdef Q_OS_LINUX
 #include <cerrno>
 #include <cstring>
-#include <cstdint>
 #include <ctime>
+
+#ifdef Q_OS_LINUX
+#include <cstdint>
 #include <sys/timerfd.h>
 #include <unistd.h>
 #endif
@@ -17,9 +18,23 @@ namespace {
 
 constexpr qint64 NanosecondsPerMs = 1'000'000;
 
+// The wall clock to the nanosecond where the system has it. The caller's
+// reading was whole milliseconds; this one has what that reading dropped.
+// libfaketime fakes both alike.
+qint64 WallClockNs()
+{
+#ifdef Q_OS_UNIX
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+#else
+    return QDateTime::currentMSecsSinceEpoch() * NanosecondsPerMs;
+#endif
+}
+
 } // namespace
 
-SecondAlarm::SecondAlarm(Aim aim, QObject *parent) : QObject(parent)
+SecondAlarm::SecondAlarm(Aim aim, QObject *parent) : QObject(parent), m_aim(aim)
 {
 #ifdef Q_OS_LINUX
     if (aim == Aim::WallClock) {
@@ -27,20 +42,16 @@ SecondAlarm::SecondAlarm(Aim aim, QObject *parent) : QObject(parent)
         // wait as long as the clock was set back, and under libfaketime it
         // would need the faked moment translated.
         m_timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-        if (m_timerFd >= 0) {
-            m_notifier = new QSocketNotifier(qintptr(m_timerFd), QSocketNotifier::Read, this);
-            connect(m_notifier, &QSocketNotifier::activated, this, &SecondAlarm::KernelTimerFired);
+        if (m_timerFd < 0) {
+            KernelTimerRefused("create");
             return;
         }
-        qWarning("SecondAlarm: no kernel timer (%s); ticking on a Qt timer", std::strerror(errno));
+        m_notifier = new QSocketNotifier(qintptr(m_timerFd), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &SecondAlarm::KernelTimerFired);
+        return;
     }
-#else
-    Q_UNUSED(aim);
 #endif
-    m_timer = new QTimer(this);
-    m_timer->setSingleShot(true);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, &SecondAlarm::timeout);
+    UseQtTimer();
 }
 
 SecondAlarm::~SecondAlarm()
@@ -52,65 +63,87 @@ SecondAlarm::~SecondAlarm()
 #endif
 }
 
+void SecondAlarm::UseQtTimer()
+{
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &SecondAlarm::timeout);
+}
+
 void SecondAlarm::start(int milliseconds)
 {
     m_interval = milliseconds;
-    if (m_timer)
-        m_timer->start(milliseconds);
-    else
-        ArmKernelTimer(qint64(milliseconds) * NanosecondsPerMs);
+    if (UsesKernelTimer() && ArmKernelTimer(qint64(milliseconds) * NanosecondsPerMs))
+        return;
+    m_timer->start(milliseconds);
 }
 
 void SecondAlarm::start(int milliseconds, qint64 dueMs)
 {
-#ifdef Q_OS_LINUX
-    if (!m_timer) {
-        m_interval = milliseconds;
-        // The caller's reading of the clock was whole milliseconds; this one
-        // has the nanoseconds that reading dropped. libfaketime fakes them
-        // alike.
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        const qint64 nowNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-        ArmKernelTimer(dueMs * NanosecondsPerMs - nowNs);
+    if (m_aim != Aim::WallClock) {
+        start(milliseconds);
         return;
     }
-#else
-    Q_UNUSED(dueMs);
-#endif
-    start(milliseconds);
+    m_interval = milliseconds;
+    const qint64 waitNs = dueMs * NanosecondsPerMs - WallClockNs();
+    if (UsesKernelTimer() && ArmKernelTimer(waitNs))
+        return;
+    // Rounded up to whole milliseconds, so that it never wakes before the moment.
+    m_timer->start(int(std::max<qint64>(0, (waitNs + NanosecondsPerMs - 1) / NanosecondsPerMs)));
 }
 
 void SecondAlarm::stop()
 {
-    if (m_timer)
-        m_timer->stop();
-    else
-        SetKernelTimer(0);
+    if (UsesKernelTimer() && SetKernelTimer(0))
+        return;
+    m_timer->stop();
 }
 
 bool SecondAlarm::isActive() const
 {
-    return m_timer ? m_timer->isActive() : m_kernelTimerArmed;
+    return UsesKernelTimer() ? m_kernelTimerArmed : m_timer->isActive();
 }
 
-void SecondAlarm::ArmKernelTimer(qint64 nanoseconds)
+bool SecondAlarm::ArmKernelTimer(qint64 nanoseconds)
 {
     // A moment already past is due at once, not never: zero would disarm.
-    SetKernelTimer(std::max<qint64>(nanoseconds, 1));
+    return SetKernelTimer(std::max<qint64>(nanoseconds, 1));
 }
 
-void SecondAlarm::SetKernelTimer([[maybe_unused]] qint64 nanoseconds)
+bool SecondAlarm::SetKernelTimer([[maybe_unused]] qint64 nanoseconds)
 {
 #ifdef Q_OS_LINUX
     // Setting it also clears an expiry the event loop has not read yet.
     itimerspec wait{};
     wait.it_value.tv_sec = time_t(nanoseconds / 1'000'000'000);
     wait.it_value.tv_nsec = long(nanoseconds % 1'000'000'000);
-    if (timerfd_settime(m_timerFd, 0, &wait, nullptr) != 0)
-        qWarning("SecondAlarm: cannot set the kernel timer (%s)", std::strerror(errno));
+    if (timerfd_settime(m_timerFd, 0, &wait, nullptr) != 0) {
+        KernelTimerRefused("set");
+        return false;
+    }
     m_kernelTimerArmed = nanoseconds > 0;
+    return true;
+#else
+    return false;
 #endif
+}
+
+void SecondAlarm::KernelTimerRefused(const char *what)
+{
+    const int error = errno;
+    qWarning("SecondAlarm: the kernel will not %s a timer (%s); ticking on a Qt timer from now on", what,
+             std::strerror(error));
+    delete m_notifier;
+    m_notifier = nullptr;
+#ifdef Q_OS_LINUX
+    // Closed, a timer that may still be armed can no longer wake anyone.
+    if (m_timerFd >= 0)
+        close(m_timerFd);
+#endif
+    m_timerFd = -1;
+    m_kernelTimerArmed = false;
+    UseQtTimer();
 }
 
 void SecondAlarm::KernelTimerFired()

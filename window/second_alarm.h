@@ -14,7 +14,9 @@ class QTimer;
 // Linux the wait is a kernel timer instead, aimed to the nanosecond at the
 // wall-clock moment it is for; the event loop sleeps on its descriptor with
 // no timeout of its own. Elsewhere, and on a clock a test brings, it is a
-// QTimer.
+// QTimer. Where the kernel will not make or set its timer (a sandbox may
+// refuse it), the wait is a QTimer from then on, aimed at the wall-clock
+// moment as closely as whole milliseconds allow.
 class SecondAlarm : public QObject {
     Q_OBJECT
 
@@ -36,18 +38,24 @@ public:
     bool isActive() const;
     // The wait it was last given, in milliseconds.
     int interval() const { return m_interval; }
+    // Whether the wait is the kernel timer, rather than a QTimer.
+    bool UsesKernelTimer() const { return m_timerFd >= 0; }
 
 signals:
     void timeout();
 
 private:
-    void ArmKernelTimer(qint64 nanoseconds);
-    void SetKernelTimer(qint64 nanoseconds);  // 0 disarms
+    void UseQtTimer();
+    void StartQtTimer(int milliseconds, qint64 dueMs);
+    bool ArmKernelTimer(qint64 nanoseconds);
+    bool SetKernelTimer(qint64 nanoseconds);  // 0 disarms; false when refused
+    void KernelTimerRefused(const char *what);
     void KernelTimerFired();
 
+    Aim m_aim;
     int m_interval = 0;
-    QTimer *m_timer = nullptr;            // the portable path
-    int m_timerFd = -1;                   // the Linux path, when in use
+    QTimer *m_timer = nullptr;            // the portable path, and the fallback
+    int m_timerFd = -1;                   // the Linux path, while in use
     QSocketNotifier *m_notifier = nullptr;
     bool m_kernelTimerArmed = false;
 };

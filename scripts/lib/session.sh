@@ -75,7 +75,10 @@ start_xvfb() {
     wait_until 5 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY takes no clients" >&2; return 1; }
 }
 
-# libfaketime's multi-threaded library, for LD_PRELOAD.
+# libfaketime's multi-threaded library, for LD_PRELOAD. Run it with
+# NO_FAKE_STAT=1: with file times faked as well, fontconfig finds every cache
+# of the system's fonts out of date and writes them all anew, a quarter of
+# a second at each start, and so does the next program that runs unfaked.
 faketime_library() {
     dpkg -L libfaketime | grep '/libfaketimeMT\.so\.1$'
 }

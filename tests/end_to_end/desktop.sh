@@ -131,6 +131,7 @@ window_gets_a_frame() {
 # Starts the program with its clock set to "$1" (libfaketime's @ form: the
 # clock starts there and ticks on, the monotonic clock stays real); the rest
 # of the arguments are extra environment. The program chooses its platform.
+# A library named by $preload_first is preloaded ahead of libfaketime.
 start_program() {
     start_program_at "@$1" "${@:2}"
 }
@@ -146,8 +147,8 @@ start_program_at() {
     shift
     local library
     library=$(faketime_library)
-    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="$faked" FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        "$PROGRAM" >"$work/out" 2>"$work/err" &
+    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="${preload_first:+$preload_first }$library" FAKETIME="$faked" \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$PROGRAM" >"$work/out" 2>"$work/err" &
     program_pid=$!
 }
 

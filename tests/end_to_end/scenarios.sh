@@ -137,6 +137,22 @@ about-then-arrival)
     press_in "$arrival" Return
     expect_exit 1 0
     ;;
+refused-kernel-timer)
+    # A sandbox that refuses to set kernel timers: the figures go on
+    # changing once a second, on a Qt timer, and the program says so once.
+    start_desktop "$wanted_desktop"
+    preload_first=$ORLAVO_REFUSING_LIBRARY
+    start_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8 ORLAVO_REFUSE_TIMERFD=settime
+    id=$(wait_for_window "Counting till 2000")
+    figures_tick "$id"
+    started=$(date +%s%N)
+    for _ in 1 2 3 4; do figures_tick "$id"; done
+    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+    [ "$elapsed_ms" -le $((4600 * time_scale)) ] || fail "four changes took $elapsed_ms ms"
+    [ "$(grep -c 'ticking on a Qt timer' "$work/err")" -eq 1 ] || fail "no one warning of the refused timer: $(cat "$work/err")"
+    close_window "$id"
+    expect_exit 2 0
+    ;;
 no-display)
     status=0
     err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM" 2>&1 >/dev/null) || status=$?
@@ -154,6 +170,19 @@ no-display)
     [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "misspelt platform: status $status, $err"
     grep -q 'Could not find the Qt platform plugin "xbc"' <<<"$err" && grep -q 'available are: .*xcb' <<<"$err" \
         && ! grep -q 'no display' <<<"$err" || fail "misspelt platform: $err"
+    # A display whose screen the window cannot show on at the scale asked for:
+    # one line that says so, and status 1 at once, not an unseen program.
+    begin_session
+    start_xvfb
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=0.0001; do
+        status=0
+        err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$setting" timeout $((10 * time_scale)) "$PROGRAM" \
+            2>&1 >/dev/null) || status=$?
+        [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$setting: status $status, $err"
+        grep -q "cannot show its window: .*${setting%%=*}=\"${setting#*=}\"" <<<"$err" || fail "$setting: $err"
+    done
     ;;
 *)
     fail "unknown scenario $scenario"

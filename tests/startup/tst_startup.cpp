@@ -2,6 +2,7 @@
 #include "platform_choice.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,45 @@ private slots:
         QVERIFY2(!line.contains(u"even though it was found"), qPrintable(line));
         for (const QString &part : std::as_const(expectedParts))
             QVERIFY2(line.contains(part), qPrintable(line));
+    }
+
+    void unshowableWindow_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("reason");  // empty: the window shows
+        const QSize screen(800, 600);
+        QTest::newRow("unscaled") << 1.0 << screen << QString();
+        QTest::newRow("doubled") << 2.0 << QSize(400, 300) << QString();
+        QTest::newRow("a hundredth: a window of 3 x 2 pixels") << 0.01 << QSize(80000, 60000) << QString();
+        QTest::newRow("zero") << 0.0 << screen << u"the screen's scale factor is 0 ("_s;
+        QTest::newRow("negative") << -1.0 << screen << u"the screen's scale factor is -1 ("_s;
+        QTest::newRow("not a number") << std::numeric_limits<qreal>::quiet_NaN() << screen
+                                      << u"the screen's scale factor is nan ("_s;
+        QTest::newRow("infinite") << std::numeric_limits<qreal>::infinity() << screen
+                                  << u"the screen's scale factor is inf ("_s;
+        QTest::newRow("too small for a pixel") << 0.001 << screen
+                                               << u"at a scale factor of 0.001 it would be 0 x 0 pixels"_s;
+        QTest::newRow("beyond X's coordinates") << 200.0 << screen
+                                                << u"at a scale factor of 200 it would be 60800 x 30800 pixels"_s;
+        QTest::newRow("a screen with no room") << 1.0 << QSize(0, 0) << u"the screen has no room (0 x 0)"_s;
+        QTest::newRow("no screen") << 1.0 << QSize() << u"there is no screen"_s;
+    }
+    void unshowableWindow()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, screen);
+        QFETCH(QString, reason);
+        qputenv("QT_SCALE_FACTOR", "0");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        const QString line = UnshowableWindowLine("prog", QSize(304, 154), screen, ratio);
+        if (reason.isEmpty()) {
+            QVERIFY2(line.isEmpty(), qPrintable(line));
+            return;
+        }
+        QVERIFY2(line.startsWith(u"prog: cannot show its window: "_s + reason), qPrintable(line));
+        // Where the factor came from.
+        QVERIFY2(line.endsWith(u"(QT_SCALE_FACTOR=\"0\", QT_SCREEN_SCALE_FACTORS=\"\")"_s), qPrintable(line));
     }
 };
 

@@ -141,6 +141,10 @@ private slots:
         QCOMPARE(window.childAt(window.cmdAbout->geometry().center()), window.cmdAbout);
         QCOMPARE(window.TimerPeriod(), 0);
         QVERIFY(!window.Timer1->isActive());
+#ifdef Q_OS_LINUX
+        // Made on the system's clock, Timer1 aims at the wall clock's seconds.
+        QVERIFY(window.Timer1->UsesKernelTimer());
+#endif
     }
 
     void frame()
@@ -234,6 +238,7 @@ private slots:
         FixedClock clock;
         clock.SetTo(clock().addMSecs(400));
         fMain window(clock, Locale(u"en_US"_s));
+        QVERIFY(!window.Timer1->UsesKernelTimer());
         window.Form_Load();
         QSignalSpy ticks(window.Timer1, &SecondAlarm::timeout);
         QTest::qWait(200);

@@ -1,12 +1,15 @@
 #include "second_alarm.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <chrono>
 #include <thread>
 
 Q_DECLARE_METATYPE(SecondAlarm::Aim)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,7 +26,10 @@ void SleepWithoutEvents(int milliseconds)
 
 } // namespace
 
-// Both ways of waiting: as given, and aimed at the wall clock's moment.
+// Both ways of waiting: as given, and aimed at the wall clock's moment; the
+// latter also where the kernel refuses its timer (the test links a stand-in
+// for the C library's timerfd calls that refuses what it is told to), when
+// the alarm goes on with a Qt timer and says so once.
 class SecondAlarmTest : public QObject {
     Q_OBJECT
 
@@ -31,8 +37,44 @@ private slots:
     void initTestCase_data()
     {
         QTest::addColumn<SecondAlarm::Aim>("aim");
-        QTest::newRow("wait") << SecondAlarm::Aim::Wait;
-        QTest::newRow("wall clock") << SecondAlarm::Aim::WallClock;
+        QTest::addColumn<QByteArray>("refused");
+        QTest::newRow("wait") << SecondAlarm::Aim::Wait << QByteArray();
+        QTest::newRow("wall clock") << SecondAlarm::Aim::WallClock << QByteArray();
+#ifdef Q_OS_LINUX
+        QTest::newRow("wall clock, no kernel timer made") << SecondAlarm::Aim::WallClock << QByteArray("create");
+        QTest::newRow("wall clock, kernel timer not set") << SecondAlarm::Aim::WallClock << QByteArray("settime");
+#endif
+    }
+
+    void init()
+    {
+        QFETCH_GLOBAL(QByteArray, refused);
+        if (refused.isEmpty()) {
+            qunsetenv("ORLAVO_REFUSE_TIMERFD");
+        } else {
+            qputenv("ORLAVO_REFUSE_TIMERFD", refused);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(u"kernel will not .* timer .*; ticking on a Qt timer"_s));
+        }
+        // One warning at most, however often it is started.
+        QTest::failOnWarning(QRegularExpression(u".*"_s));
+    }
+
+    void usesTheKernelTimerUnlessRefused()
+    {
+        QFETCH_GLOBAL(SecondAlarm::Aim, aim);
+        QFETCH_GLOBAL(QByteArray, refused);
+        SecondAlarm alarm(aim);
+        alarm.start(1000, WallClockMs() + 1000);
+        alarm.start(500, WallClockMs() + 500);
+#ifdef Q_OS_LINUX
+        QCOMPARE(alarm.UsesKernelTimer(), aim == SecondAlarm::Aim::WallClock && refused.isEmpty());
+#else
+        QVERIFY(!alarm.UsesKernelTimer());
+#endif
+        QVERIFY(alarm.isActive());
+        alarm.stop();
+        QVERIFY(!alarm.isActive());
     }
 
     void firesOnceNotBeforeTheDueMoment()

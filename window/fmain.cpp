@@ -5,16 +5,17 @@
 #include "messages.h"
 #include "second_alarm.h"
 #include "tick_schedule.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <memory>
 #include <optional>
@@ -55,9 +56,15 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
 
 } // namespace
 
+QString fMain::HeadlineName(const QString &figure)
+{
+    return u"%1 seconds till 2000"_s.arg(figure);
+}
+
 fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     : m_clock(std::move(clock)), m_settings(std::move(settings))
 {
+    InstallMainWindowAccessibility();
     setWindowTitle(u"Counting till 2000"_s);
     // A resizable frame with a title and a close box, but no minimise or maximise box.
     // Window managers learn this from the Motif hints Qt sets; most honour them.
@@ -78,8 +85,6 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     sDays = m_labelsByName.value(Countdown::LabelName::sDays.toString());
     sMonths = m_labelsByName.value(Countdown::LabelName::sMonths.toString());
     lSeconds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // The headline has no caption of its own to name it to a screen reader.
-    lSeconds->setAccessibleName(u"Seconds till 2000"_s);
     // Each caption names its figure to a screen reader (labelled-by, label-for);
     // a caption's text has no mnemonic, so it takes no shortcut.
     for (const WindowLayout::LabelPlace &place : WindowLayout::Labels) {
@@ -96,13 +101,6 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     cmdAbout->setDefault(true);
     cmdAbout->setCursor(PictureCursor(u":/pictures/arrow-hourglass-pointer.xpm"_s));
     connect(cmdAbout, &QPushButton::clicked, this, &fMain::cmdAbout_Click);
-
-    // Outside a dialog Qt has no default button, so Return and Enter are
-    // shortcuts of the whole window.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, cmdAbout, &QPushButton::click);
-    }
 
     Timer1 = new SecondAlarm(ReadsSystemClock(m_clock) ? SecondAlarm::Aim::WallClock : SecondAlarm::Aim::Wait, this);
     Timer1->setObjectName(u"Timer1"_s);
@@ -168,6 +166,22 @@ bool fMain::event(QEvent *event)
     return handled;
 }
 
+void fMain::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter that no child took click the default button, as in a
+    // dialog (the focused button takes them itself). They are handled as key
+    // presses, never as shortcuts: a screen reader sees every key press
+    // first and keeps its own keys, such as Orca's keypad Enter, while a
+    // shortcut acts before any key press exists.
+    const bool plain = event->modifiers() == Qt::NoModifier
+        || (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        cmdAbout->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void fMain::Form_Load()
 {
     RefreshCountdown();
@@ -227,10 +241,10 @@ void fMain::SetLabelText(QStringView labelName, const QString &text)
 {
     QLabel *label = m_labelsByName.value(labelName.toString());
     label->setText(text);
-    // The headline's name says what it counts; its figure is what a screen
-    // reader reads after the name.
+    // The headline has no caption: its name carries its figure and what it
+    // counts, as a screen reader reads it out.
     if (label == lSeconds)
-        label->setAccessibleDescription(text);
+        label->setAccessibleName(HeadlineName(text));
 }
 
 QString fMain::LabelText(QStringView labelName) const

@@ -35,6 +35,8 @@ public:
     bool HasEnded() const { return m_state == State::Arrived || m_state == State::Unreadable; }
     int ExitCode() const { return m_state == State::Unreadable ? 1 : 0; }
     void ShowCentred();
+    // What a screen reader hears for the headline showing `figure`.
+    static QString HeadlineName(const QString &figure);
 
     // The six bold captions, by their indexes; the screen order differs.
     std::array<QLabel *, 6> Label1{};
@@ -58,6 +60,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void Timer1_Timer();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader learns of the window through AT-SPI, under German
-# regional settings at a frozen moment: every label's text as German shows
-# it, each caption linked to its figure, the headline and the button named.
+# regional settings at a frozen moment: a main window, every label's text as
+# German shows it, each caption linked to its figure, the headline with its
+# figure and what it counts, the button named.
 # Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
 # AT-SPI lives on the session bus: run on a private one.
@@ -14,26 +15,19 @@ SCREENSHOTS=$2
 here=$(dirname "$0")
 source "$here/desktop.sh"
 
-# The clock stands still at the worked example, so that the texts are known.
-start_frozen_program() {
-    local faketime_library
-    faketime_library=$(dpkg -L libfaketime | grep '/libfaketimeMT\.so\.1$')
-    env "$@" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$faketime_library" FAKETIME="1998-04-14 11:17:13" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "$PROGRAM" >"$work/out" 2>"$work/err" &
-    program_pid=$!
-}
-
 start_desktop
-start_frozen_program LC_ALL=de_DE.UTF-8
+use_private_user_folders
+start_frozen_program "1998-04-14 11:17:13" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=de_DE.UTF-8
 id=$(wait_for_window "Counting till 2000")
 seen=$(/usr/bin/python3 "$here/read_window.py" $((10 * time_scale))) || fail "AT-SPI: $seen $(cat "$work/err")"
 
-# role, name, description, labelled by, label for
+# role, name, description, labelled by, label for: the window, then its children
 tab=$'\t'
 expected=$(sed "s/|/$tab/g" <<'TABLE'
+frame|Counting till 2000|||
 label|Today:|||14.04.98 11:17:13
 label|14.04.98 11:17:13||Today:|
-label|Seconds till 2000|000.054.132.167||
+label|000.054.132.167 seconds till 2000|||
 label|Seconds:|||54.132.167
 label|54.132.167||Seconds:|
 label|Minutes:|||902.203

@@ -133,11 +133,34 @@ window_gets_a_frame() {
 start_program() {
     local start=$1
     shift
+    start_program_at "@$start" "$@"
+}
+
+# The same with the clock standing still at "$1", so that the texts are known.
+start_frozen_program() {
+    start_program_at "$@"
+}
+
+start_program_at() {
+    local faketime=$1
+    shift
     local library
     library=$(faketime_library)
-    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="@$start" FAKETIME_DONT_FAKE_MONOTONIC=1 \
+    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="$library" FAKETIME="$faketime" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         "$PROGRAM" >"$work/out" 2>"$work/err" &
     program_pid=$!
+}
+
+# Gives this session its own home and XDG folders in the scratch folder,
+# also to the services the session bus starts from now on: the accessibility
+# bus puts its socket in the runtime folder, where another session's would
+# take its place, and settings go to a home nobody else uses.
+use_private_user_folders() {
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+        GSETTINGS_BACKEND DISPLAY || fail "the session bus did not take the private folders"
 }
 
 # Starts another program's window, "$1" its title, covering the screen's centre.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints what a screen reader learns of the counting window through AT-SPI:
-one line per child, tab-separated: role, name, description, and the names of the
-objects it is labelled by and is a label for."""
+one line for the window and one for each child, tab-separated: role, name,
+description, and the names of the objects it is labelled by and is a label for."""
 import sys
 import time
 
@@ -37,10 +37,10 @@ def main():
     if window is None:
         print("no window named " + TITLE + " on the accessibility bus", file=sys.stderr)
         return 1
-    for child in window:
+    for accessible in [window] + list(window):
         print("\t".join([
-            child.getRoleName(), child.name, child.description,
-            related(child, pyatspi.RELATION_LABELLED_BY), related(child, pyatspi.RELATION_LABEL_FOR),
+            accessible.getRoleName(), accessible.name, accessible.description,
+            related(accessible, pyatspi.RELATION_LABELLED_BY), related(accessible, pyatspi.RELATION_LABEL_FOR),
         ]))
     return 0
 

@@ -54,12 +54,14 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
     return std::nullopt;  // the window's own
 }
 
-} // namespace
-
-QString fMain::HeadlineName(const QString &figure)
+// What a screen reader hears for the headline showing `figure`: the headline
+// has no caption, so its name carries the figure and what it counts.
+QString HeadlineName(const QString &figure)
 {
     return u"%1 seconds till 2000"_s.arg(figure);
 }
+
+} // namespace
 
 fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     : m_clock(std::move(clock)), m_settings(std::move(settings))
@@ -241,8 +243,6 @@ void fMain::SetLabelText(QStringView labelName, const QString &text)
 {
     QLabel *label = m_labelsByName.value(labelName.toString());
     label->setText(text);
-    // The headline has no caption: its name carries its figure and what it
-    // counts, as a screen reader reads it out.
     if (label == lSeconds)
         label->setAccessibleName(HeadlineName(text));
 }

@@ -35,8 +35,6 @@ public:
     bool HasEnded() const { return m_state == State::Arrived || m_state == State::Unreadable; }
     int ExitCode() const { return m_state == State::Unreadable ? 1 : 0; }
     void ShowCentred();
-    // What a screen reader hears for the headline showing `figure`.
-    static QString HeadlineName(const QString &figure);
 
     // The six bold captions, by their indexes; the screen order differs.
     std::array<QLabel *, 6> Label1{};

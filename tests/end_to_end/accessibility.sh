@@ -5,15 +5,11 @@
 # figure and what it counts, the button named.
 # Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
-# AT-SPI lives on the session bus: run on a private one.
-if [ -z "${ORLAVO_OWN_SESSION_BUS:-}" ]; then
-    export ORLAVO_OWN_SESSION_BUS=1
-    exec dbus-run-session -- bash "$0" "$@" 2>&1
-fi
-PROGRAM=$1
-SCREENSHOTS=$2
 here=$(dirname "$0")
 source "$here/desktop.sh"
+on_a_session_bus_of_its_own "$@"
+PROGRAM=$1
+SCREENSHOTS=$2
 
 start_desktop
 use_private_user_folders

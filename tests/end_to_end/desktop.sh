@@ -151,6 +151,14 @@ start_program_at() {
     program_pid=$!
 }
 
+# Runs the calling script again on a session bus of its own, where AT-SPI
+# and the screen reader live; carries on in that run.
+on_a_session_bus_of_its_own() {
+    [ -n "${ORLAVO_OWN_SESSION_BUS:-}" ] && return 0
+    export ORLAVO_OWN_SESSION_BUS=1
+    exec dbus-run-session -- bash "$0" "$@" 2>&1
+}
+
 # Gives this session its own home and XDG folders in the scratch folder,
 # also to the services the session bus starts from now on: the accessibility
 # bus puts its socket in the runtime folder, where another session's would

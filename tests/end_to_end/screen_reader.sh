@@ -8,15 +8,11 @@
 # Exits 77 (skipped) when the user runs an Orca already, beside which
 # Orca does not start.
 set -euo pipefail
-# AT-SPI and Orca live on the session bus: run on a private one.
-if [ -z "${ORLAVO_OWN_SESSION_BUS:-}" ]; then
-    export ORLAVO_OWN_SESSION_BUS=1
-    exec dbus-run-session -- bash "$0" "$@" 2>&1
-fi
-PROGRAM=$1
-SCREENSHOTS=$2
 here=$(dirname "$0")
 source "$here/desktop.sh"
+on_a_session_bus_of_its_own "$@"
+PROGRAM=$1
+SCREENSHOTS=$2
 source "$here/orca_speech.sh"
 
 if another_orca_runs; then

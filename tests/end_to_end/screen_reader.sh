@@ -64,7 +64,7 @@ expect_heard_since "$first" "Counting till 2000 frame." "About Orlavo Counter pu
 first=$(heard_count)
 arrival=$(wait_for_window "Orlavo" 10)
 ticks=$(grep -c 'accessible-name for \[label | 000,000,000,00' "$orca_log" || true)
-[ "$ticks" -ge 2 ] || fail "Orca saw $ticks changes of the headline before the arrival"
+[ "$ticks" -ge 3 ] || fail "Orca saw $ticks changes of the headline before the arrival"
 expect_heard_since "$first" "alert Orlavo." \
     "Orlavo has arrived. / The year of Aquarius. / Computers aren't that fond of water. / Experiencing beserk PC problems? / Pellmoor NL / orlavo@pellmoor.example." \
     "OK push button."

@@ -4,16 +4,17 @@
 #include "fonts.h"
 #include "messages.h"
 #include "tick_schedule.h"
+#include "window_accessibility.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <memory>
 #include <optional>
@@ -40,6 +41,13 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
     return std::nullopt;  // the window's own
 }
 
+// What a screen reader hears for the headline showing `figure`: the headline
+// has no caption, so its name carries the figure and what it counts.
+QString HeadlineName(const QString &figure)
+{
+    return u"%1 seconds till 2000"_s.arg(figure);
+}
+
 } // namespace
 
 fMain::fMain()
@@ -55,6 +63,7 @@ fMain::fMain(Countdown::Clock clock, SettingsSource settings)
 fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settings)
     : m_clock(std::move(clock)), m_settings(std::move(settings))
 {
+    InstallMainWindowAccessibility();
     setWindowTitle(u"Counting till 2000"_s);
     // A resizable frame with a title and a close box, but no minimise or maximise box.
     // Window managers learn this from the Motif hints Qt sets; most honour them.
@@ -75,8 +84,6 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     sDays = m_labelsByName.value(Countdown::LabelName::sDays.toString());
     sMonths = m_labelsByName.value(Countdown::LabelName::sMonths.toString());
     lSeconds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    // The headline has no caption of its own to name it to a screen reader.
-    lSeconds->setAccessibleName(u"Seconds till 2000"_s);
     // Each caption names its figure to a screen reader (labelled-by, label-for);
     // a caption's text has no mnemonic, so it takes no shortcut.
     for (const WindowLayout::LabelPlace &place : WindowLayout::Labels) {
@@ -93,13 +100,6 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     cmdAbout->setDefault(true);
     cmdAbout->setCursor(PictureCursor(u":/pictures/arrow-hourglass-pointer.xpm"_s));
     connect(cmdAbout, &QPushButton::clicked, this, &fMain::cmdAbout_Click);
-
-    // Outside a dialog Qt has no default button, so Return and Enter are
-    // shortcuts of the whole window.
-    for (const QKeySequence &key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto *shortcut = new QShortcut(key, this);
-        connect(shortcut, &QShortcut::activated, cmdAbout, &QPushButton::click);
-    }
 
     Timer1 = new SecondAlarm(aim, this);
     Timer1->setObjectName(u"Timer1"_s);
@@ -158,6 +158,22 @@ bool fMain::event(QEvent *event)
         break;
     }
     return handled;
+}
+
+void fMain::keyPressEvent(QKeyEvent *event)
+{
+    // Return and Enter that no child took click the default button, as in a
+    // dialog (the focused button takes them itself). They are handled as key
+    // presses, never as shortcuts: a screen reader sees every key press
+    // first and keeps its own keys, such as Orca's keypad Enter, while a
+    // shortcut acts before any key press exists.
+    const bool plain = event->modifiers() == Qt::NoModifier
+        || (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        cmdAbout->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void fMain::Form_Load()
@@ -219,10 +235,8 @@ void fMain::SetLabelText(QStringView labelName, const QString &text)
 {
     QLabel *label = m_labelsByName.value(labelName.toString());
     label->setText(text);
-    // The headline's name says what it counts; its figure is what a screen
-    // reader reads after the name.
     if (label == lSeconds)
-        label->setAccessibleDescription(text);
+        label->setAccessibleName(HeadlineName(text));
 }
 
 QString fMain::LabelText(QStringView labelName) const

@@ -1,21 +1,18 @@
 #!/usr/bin/env bash
 # What a screen reader learns of the window through AT-SPI, under German or
-# American regional settings at a frozen moment (14 April 1998, 11:17:13):
-# every label's text as that locale shows it, each caption linked to its
-# figure, the headline and the button named; then the About message's and
-# the arrival message's texts, line for line.
+# American regional settings at a frozen moment (14 April 1998, 11:17:13): a
+# main window, every label's text as that locale shows it, each caption
+# linked to its figure, the headline with its figure and what it counts, the
+# button named; then the About message's and the arrival message's texts,
+# line for line.
 # Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER [LOCALE]   (de_DE or en_US)
 set -euo pipefail
-# AT-SPI lives on the session bus: run on a private one.
-if [ -z "${ORLAVO_OWN_SESSION_BUS:-}" ]; then
-    export ORLAVO_OWN_SESSION_BUS=1
-    exec dbus-run-session -- bash "$0" "$@" 2>&1
-fi
+here=$(dirname "$0")
+source "$here/desktop.sh"
+on_a_session_bus_of_its_own "$@"
 PROGRAM=$1
 SCREENSHOTS=$2
 locale=${3:-de_DE}
-here=$(dirname "$0")
-source "$here/desktop.sh"
 
 # The date and time as the locale writes them, and its digit-grouping symbol.
 case "$locale" in
@@ -25,9 +22,10 @@ en_US) today="4/14/98 11:17:13 AM" group=, ;;
 esac
 
 start_desktop
+use_private_user_folders
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 id=$(wait_for_window "Counting till 2000")
-# Prints the children of the window titled "$1" as read_window.py reads them.
+# Prints the window titled "$1" and its children as read_window.py reads them.
 read_window() {
     /usr/bin/python3 "$here/read_window.py" "$(scaled_seconds 10)" "$1" || fail "AT-SPI: $(cat "$work/err")"
 }
@@ -40,12 +38,13 @@ message_text() {
 
 seen=$(read_window "Counting till 2000")
 
-# role, name, description, labelled by, label for
+# role, name, description, labelled by, label for: the window, then its children
 tab=$'\t'
 expected=$(sed "s/,/$group/g; s#TODAY#$today#; s/|/$tab/g" <<'TABLE'
+frame|Counting till 2000|||
 label|Today:|||TODAY
 label|TODAY||Today:|
-label|Seconds till 2000|000,054,132,167||
+label|000,054,132,167 seconds till 2000|||
 label|Seconds:|||54,132,167
 label|54,132,167||Seconds:|
 label|Minutes:|||902,203

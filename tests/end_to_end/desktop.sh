@@ -152,6 +152,26 @@ start_program_at() {
     program_pid=$!
 }
 
+# Runs the calling script again on a session bus of its own, where AT-SPI
+# and the screen reader live; carries on in that run.
+on_a_session_bus_of_its_own() {
+    [ -n "${ORLAVO_OWN_SESSION_BUS:-}" ] && return 0
+    export ORLAVO_OWN_SESSION_BUS=1
+    exec dbus-run-session -- bash "$0" "$@" 2>&1
+}
+
+# Gives this session its own home and XDG folders in the scratch folder,
+# also to the services the session bus starts from now on: the accessibility
+# bus puts its socket in the runtime folder, where another session's would
+# take its place, and settings go to a home nobody else uses.
+use_private_user_folders() {
+    export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    mkdir -p -m 700 "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    dbus-update-activation-environment HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME \
+        GSETTINGS_BACKEND DISPLAY || fail "the session bus did not take the private folders"
+}
+
 # Starts another program's window, "$1" its title, covering the screen's centre.
 start_other_window() {
     run_in_background xmessage -title "$1" -geometry 500x400+150+100 \

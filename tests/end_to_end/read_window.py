@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Prints what a screen reader learns of a window through AT-SPI, the counting
-window unless another title is given: one line per child, tab-separated: role,
-name, description, and the names of the objects it is labelled by and is a
-label for. A carriage return or line feed in a text is written \\r or \\n.
+window unless another title is given: one line for the window and one for
+each child, tab-separated: role, name, description, and the names of the
+objects it is labelled by and is a label for. A carriage return or line feed
+in a text is written \\r or \\n.
 Usage: read_window.py [SECONDS [TITLE]]"""
 import sys
 import time
@@ -42,10 +43,10 @@ def main():
     if window is None:
         print("no window named " + title + " on the accessibility bus", file=sys.stderr)
         return 1
-    for child in window:
+    for accessible in [window] + list(window):
         print("\t".join(one_line(field) for field in [
-            child.getRoleName(), child.name, child.description,
-            related(child, pyatspi.RELATION_LABELLED_BY), related(child, pyatspi.RELATION_LABEL_FOR),
+            accessible.getRoleName(), accessible.name, accessible.description,
+            related(accessible, pyatspi.RELATION_LABELLED_BY), related(accessible, pyatspi.RELATION_LABEL_FOR),
         ]))
     return 0
 

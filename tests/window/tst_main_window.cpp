@@ -8,10 +8,12 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +43,22 @@ QWidget *Child(const fMain &window, const QString &name, int label1Index)
         return window.Label1[label1Index];
     return window.findChild<QWidget *>(name);
 }
+
+// Stands for a screen reader's bridge to the program: an application-wide
+// filter that is offered every key press from the window system before any
+// widget, and keeps those it wants.
+class KeyPressWatch : public QObject {
+public:
+    bool keep = false;
+    QList<int> pressed;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || !event->spontaneous())
+            return false;
+        pressed << static_cast<QKeyEvent *>(event)->key();
+        return keep;
+    }
+};
 
 // Notes the names of the widgets it watches as they are painted.
 class PaintLog : public QObject {
@@ -200,8 +218,8 @@ private slots:
         window.Form_Load();
         QCOMPARE(window.lToday->text(), u"4/14/98 11:17:13 AM"_s);
         QCOMPARE(window.lSeconds->text(), u"000,054,132,167"_s);
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.lSeconds)->text(QAccessible::Description),
-                 u"000,054,132,167"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.lSeconds)->text(QAccessible::Name),
+                 u"000,054,132,167 seconds till 2000"_s);
         QCOMPARE(window.sSeconds->text(), u"54,132,167"_s);
         QCOMPARE(window.sMinutes->text(), u"902,203"_s);
         QCOMPARE(window.sHours->text(), u"15,037"_s);
@@ -309,17 +327,24 @@ private slots:
     void returnAndEnterClickTheButton_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::addColumn<bool>("toTheButton");  // else to the window, as when the button has no focus
+        QTest::newRow("Return, window") << int(Qt::Key_Return) << false;
+        QTest::newRow("keypad Enter, window") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Return, focused button") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad Enter, focused button") << int(Qt::Key_Enter) << true;
     }
     void returnAndEnterClickTheButton()
     {
         QFETCH(int, key);
+        QFETCH(bool, toTheButton);
         FixedClock clock;
         fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), window.cmdAbout);
+        KeyPressWatch watch;
+        qApp->installEventFilter(&watch);
 
         // The clock moves on while the message is open; dismissing it refreshes at once.
         const auto seen = WhenMessageBoxOpens([&](QMessageBox *box) {
@@ -327,11 +352,48 @@ private slots:
             clock.SetTo(QDateTime({1999, 12, 31}, {23, 59, 59}));
         });
         window.Timer1->stop();
-        QTest::keyClick(&window, Qt::Key(key));
+        const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(toTheButton ? static_cast<QWidget *>(window.cmdAbout) : &window, Qt::Key(key), keypad);
         QVERIFY(*seen);
+        QCOMPARE(watch.pressed.value(0), key);
         QCOMPARE(window.sSeconds->text(), u"1"_s);
         QCOMPARE(window.TimerPeriod(), 1000);
         QVERIFY(window.Timer1->isActive());
+    }
+
+    // A key that assistive technology keeps (keypad Enter is Orca's "where
+    // am I") is the screen reader's alone: no About message.
+    void keysKeptByAssistiveTechnologyOpenNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void keysKeptByAssistiveTechnologyOpenNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        fMain window(FixedClock(), Locale(u"en_US"_s));
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        KeyPressWatch watch;
+        watch.keep = true;
+        qApp->installEventFilter(&watch);
+        QSignalSpy clicks(window.cmdAbout, &QPushButton::clicked);
+        // Should a message open after all, it is closed again, so that the test ends.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        closer.start(50);
+
+        QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(window.cmdAbout, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(watch.pressed, (QList<int>{key, key}));
+        QCOMPARE(clicks.count(), 0);
     }
 };
 

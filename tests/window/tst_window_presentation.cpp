@@ -108,9 +108,14 @@ private slots:
     // the button by what they are.
     void accessibleNamesAndRelations()
     {
-        const fMain window;
+        fMain window(TestSupport::FixedClock(), Locale(u"de_DE"_s));
+        window.Form_Load();
         const auto named = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget); };
-        QCOMPARE(named(window.lSeconds)->text(QAccessible::Name), u"Seconds till 2000"_s);
+        // A main window, whose title a screen reader reads out.
+        QCOMPARE(named(&window)->role(), QAccessible::Window);
+        QCOMPARE(named(&window)->text(QAccessible::Name), u"Counting till 2000"_s);
+        QCOMPARE(named(window.lSeconds)->text(QAccessible::Name), u"000.054.132.167 seconds till 2000"_s);
+        QCOMPARE(named(window.lSeconds)->text(QAccessible::Description), QString());
         QCOMPARE(named(window.cmdAbout)->text(QAccessible::Name), u"About Orlavo Counter"_s);
         QCOMPARE(window.cmdAbout->text(), u"?"_s);
         const std::array<std::pair<QLabel *, int>, 6> figures{{{window.lToday, 0},

@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""Prints what Orca said, as its debug log records it: one utterance a line,
+from the utterance numbered FIRST on (counting from 0), with the line breaks
+inside an utterance shown as " / ".
+Usage: heard.py ORCA_DEBUG_LOG [FIRST]"""
+import re
+import sys
+
+# "12:34:56.789012 - SPEECH OUTPUT: 'text'" and then the voice, or the
+# settings of a spoken key. Orca indents the further lines of a text by 18
+# blanks, and only the last line ends in the closing quote and what follows.
+START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
+END = re.compile(r"^(.*)'( ?[{\[].*)?$")
+CONTINUATION = " " * 18
+
+
+def utterances(lines):
+    current = None
+    for line in lines:
+        line = line.rstrip("\n").rstrip("\r")
+        if current is None:
+            match = START.match(line)
+            if not match:
+                continue
+            current, line = [], match.group(1)
+        elif line.startswith(CONTINUATION):
+            line = line[len(CONTINUATION):]
+        end = END.match(line)
+        current.append((end.group(1) if end else line).rstrip("\r"))
+        if end:
+            yield " / ".join(current)
+            current = None
+
+
+def main():
+    first = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    try:
+        with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
+            heard = list(utterances(log))
+    except FileNotFoundError:
+        heard = []
+    for utterance in heard[first:]:
+        print(utterance)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,120 @@
+# Orca, the screen reader, on the virtual desktop, and what it says. Sourced
+# after desktop.sh, once the desktop and the private user folders are there
+# (use_private_user_folders): Orca's settings, speech-dispatcher's and
+# libao's all go to that private home.
+#
+# Orca speaks through speech-dispatcher and espeak-ng into libao's null
+# driver, so nothing is heard; its debug log keeps every utterance, and
+# heard.py reads them back.
+#
+# Sets  orca_log  Orca's debug log
+
+orca_here=$(dirname "${BASH_SOURCE[0]}")
+
+# Orca runs once per user: it will not start beside another of the user's.
+another_orca_runs() {
+    pgrep -u "$(id -u)" -x orca >/dev/null
+}
+
+# The settings of a user of the desktop keyboard layout (the Orca key is
+# Insert, the review keys are on the keypad), without braille or sounds.
+# Keys are not echoed: what the tests hear is Orca's answer to each.
+write_orca_settings() {
+    mkdir -p "$XDG_DATA_HOME/orca"
+    cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'JSON'
+{
+    "general": {
+        "keyboardLayout": 1,
+        "orcaModifierKeys": ["Insert", "KP_Insert"],
+        "enableKeyEcho": false,
+        "enableBraille": false,
+        "enableSound": false,
+        "enableSpeech": true
+    },
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {}
+}
+JSON
+    # Orca writes its log in large blocks; the tests read it as it goes.
+    echo 'from orca import debug; debug.debugFile.reconfigure(line_buffering=True)' \
+        >"$XDG_DATA_HOME/orca/orca-customizations.py"
+    mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+    cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+    echo "default_driver=null" >"$HOME/.libao"
+}
+
+# Turns the desktop's screen reader setting on, as the user would, so that
+# programs started from now on offer their accessibility; starts Orca and
+# waits until it says it is on.
+start_orca() {
+    orca_log=$work/orca.log
+    write_orca_settings
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null \
+        || fail "the accessibility bus did not start"
+    run_in_background orca --debug-file "$orca_log" >"$work/orca.out" 2>&1
+    wait_until 15 heard_so_far_is "Screen reader on." || fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
+    # speech-dispatcher, started by Orca, leaves its process group; it ends with the session too.
+    local speech_pid
+    speech_pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+    [ -n "$speech_pid" ] || fail "speech-dispatcher did not start: $(cat "$work/orca.out")"
+    echo "$speech_pid" >>"$work/process-groups"
+}
+
+# Everything Orca has said, one utterance a line, from utterance $1 (0 is the first).
+heard() {
+    /usr/bin/python3 "$orca_here/heard.py" "$orca_log" "${1:-0}"
+}
+
+heard_count() {
+    heard | wc -l
+}
+
+heard_so_far_is() {
+    [ "$(heard)" = "$*" ]
+}
+
+# Tells whether Orca has said, from utterance $1 on, at least as much as
+# the rest of the arguments (one argument an utterance).
+heard_enough_since() {
+    local first=$1
+    shift
+    [ "$(heard "$first" | wc -l)" -ge $# ]
+}
+
+# Presses key $2 in window $1 and checks that Orca answers with exactly the
+# utterances given as the rest of the arguments, waiting for them.
+expect_heard_for_key() {
+    local window=$1 key=$2
+    shift 2
+    local first
+    first=$(heard_count)
+    press_in "$window" "$key"
+    expect_heard_since "$first" "$@"
+}
+
+# Orca takes a key pressed again within half a second for a double press,
+# which has a meaning of its own; a new press waits that out.
+wait_out_double_press() {
+    sleep 0.6
+}
+
+# Checks that from utterance $1 on Orca says exactly the rest of the
+# arguments, waiting up to 5 seconds for them.
+expect_heard_since() {
+    local first=$1
+    shift
+    wait_until 5 heard_enough_since "$first" "$@" || true
+    local expected actual
+    expected=$(printf '%s\n' "$@")
+    actual=$(heard "$first")
+    [ "$actual" = "$expected" ] || fail "Orca said:
+$actual
+expected:
+$expected"
+}

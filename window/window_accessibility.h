@@ -1,0 +1,6 @@
+#pragma once
+
+// Makes assistive technology see every fMain as an application's main window
+// (a frame), whose title a screen reader reads out on request; Qt presents a
+// plain top-level widget as a nameless filler. Installing it again does nothing.
+void InstallMainWindowAccessibility();

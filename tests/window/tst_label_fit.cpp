@@ -11,6 +11,9 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -22,13 +25,17 @@ constexpr int Margin = 100;
 
 QRect InkOf(const QImage &picture, QRgb background)
 {
+    const QList<QRgb> blank(picture.width(), background);
+    const auto isInk = [background](QRgb pixel) { return pixel != background; };
     QRect ink;
     for (int y = 0; y < picture.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] != background)
-                ink |= QRect(x, y, 1, 1);
-        }
+        const auto *end = row + picture.width();
+        if (std::memcmp(row, blank.constData(), picture.width() * sizeof(QRgb)) == 0)
+            continue;
+        const auto *first = std::find_if(row, end, isInk);
+        const auto last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(row), isInk);
+        ink |= QRect(int(first - row), y, int(last.base() - first), 1);
     }
     return ink;
 }
@@ -292,6 +299,22 @@ private slots:
         label.setText(u"14.04.98"_s);
         QCOMPARE(label.ShownFont(), label.font());
         QCOMPARE(label.ShownText(), u"14.04.98"_s);
+    }
+
+    // Any label given a text far too long for it takes its room up to the
+    // next control or the right margin, no further, and is elided there.
+    void tooLongTextsStopAtTheirRoom()
+    {
+        const fMain window;
+        const QString text = u"Dienstag, 14. April 1998 um 11 Uhr 17 Minuten und 13 Sekunden"_s.repeated(2);
+        for (FittedLabel *label : window.findChildren<FittedLabel *>()) {
+            label->setText(text);
+            QVERIFY2(label->ShownText().endsWith(u'\u2026'), qPrintable(label->ShownText()));
+            QCOMPARE(Misfit(label), QString());
+            const QRect ink = DrawnInk(*label);
+            // Elided to the room, not to the label.
+            QVERIFY2(label->Room().right() - ink.right() < 12, qPrintable(Where(*label, ink)));
+        }
     }
 
     // In every locale, at the worked example and at the locale's widest

@@ -311,9 +311,10 @@ private slots:
             label->setText(text);
             QVERIFY2(label->ShownText().endsWith(u'\u2026'), qPrintable(label->ShownText()));
             QCOMPARE(Misfit(label), QString());
+            // Elided where the free room in its rows ends, not where the label ends.
             const QRect ink = DrawnInk(*label);
-            // Elided to the room, not to the label.
-            QVERIFY2(label->Room().right() - ink.right() < 12, qPrintable(Where(*label, ink)));
+            const QRect further(QPoint(ink.left(), label->y()), QPoint(ink.right() + 12, label->geometry().bottom()));
+            QVERIFY2(!Obstacle(*label, further).isEmpty(), qPrintable(Where(*label, ink)));
         }
     }
 

@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -31,18 +30,6 @@ qreal OwnSpaceWidth(QChar space, const QFontMetricsF &metrics, const QRawFont &o
     return own.pixelSize() / 5;
 }
 
-// The font's own face, without the fonts that fill in for it. Looking it up
-// costs about as much as laying out a line, and the labels ask for the same
-// few fonts second after second (text is laid out on the GUI thread only).
-QRawFont OwnFace(const QFont &font)
-{
-    static QHash<QFont, QRawFont> faces;
-    auto face = faces.constFind(font);
-    if (face == faces.cend())
-        face = faces.insert(font, QRawFont::fromFont(font));
-    return *face;
-}
-
 // Letter spacing that brings each space the font lacks from the fallback
 // font's width to the font's own.
 QList<QTextLayout::FormatRange> OwnSpaceWidths(const QString &text, const QFont &font)
@@ -50,7 +37,7 @@ QList<QTextLayout::FormatRange> OwnSpaceWidths(const QString &text, const QFont 
     QList<QTextLayout::FormatRange> formats;
     if (std::none_of(text.cbegin(), text.cend(), IsWidthKeptSpace))
         return formats;
-    const QRawFont own = OwnFace(font);
+    const QRawFont own = QRawFont::fromFont(font);
     const QFontMetricsF metrics(font);  // a character the font lacks, as the fallback draws it
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

@@ -1,74 +1,45 @@
 #include "fitted_label.h"
 
-#include <QGlyphRun>
+#include <QFontMetricsF>
 #include <QPainter>
-#include <QRawFont>
-#include <QStyle>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Where the ink and the advance of a one-line text lie, with the line's top
-// at 0 and its start at 0, as drawn with `font` and whatever fonts fill in
-// for the characters it lacks.
-struct TextExtent {
-    qreal left = 0;
-    qreal right = 0;
-    qreal inkTop = 0;
-    qreal inkBottom = 0;
+// Where a line stands in its label, in contents coordinates.
+struct Placement {
+    QPointF start;  // the line's start on its baseline
+    QRect ink;      // whole pixels
+    bool fitsWidth = true;
+    bool fitsHeight = true;
+    bool Fits() const { return fitsWidth && fitsHeight; }
 };
 
-TextExtent MeasureText(const QString &text, const QFont &font)
+// At the left, with ink that hangs out to the left of the line's start (a
+// bold T's bar) moved in, or centred; on the baseline the font gives it. Only
+// ink that would leave the room above or below moves the line, and only as
+// far as the ink needs.
+Placement Place(const TextLine &line, QSize area, const QRect &room, bool centred)
 {
-    QTextLayout layout(text, font);
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid())
-        line.setNumColumns(int(text.size()));
-    layout.endLayout();
-    if (!line.isValid())
-        return {};
-
-    // A run's own bounding rectangle is its line box; the ink is the glyphs'.
-    QRectF ink;
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QRawFont rawFont = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-            ink |= rawFont.boundingRect(glyphs[i]).translated(positions[i]);
-    }
-    TextExtent extent;
-    extent.left = std::min(0.0, std::floor(ink.left()));
-    extent.right = std::max(line.naturalTextWidth(), std::ceil(ink.right()));
-    extent.inkTop = std::floor(ink.top());
-    extent.inkBottom = std::ceil(ink.bottom());
-    return extent;
-}
-
-bool FitsWidth(const TextExtent &extent, QSize area)
-{
-    return extent.right - extent.left <= area.width();
-}
-
-bool FitsHeight(const TextExtent &extent, QSize area)
-{
-    return extent.inkBottom - extent.inkTop <= area.height();
-}
-
-// How far the line must move up so that its ink shows whole: ink that hangs
-// below the area moves up, ink that rises above the line's top moves down.
-qreal ShiftUp(const TextExtent &extent, QSize area)
-{
-    if (extent.inkTop < 0)
-        return extent.inkTop;
-    return std::clamp(extent.inkBottom - area.height(), 0.0, extent.inkTop);
+    const QRectF ink = line.Ink();
+    const qreal x = centred ? (area.width() - line.Advance()) / 2 : std::max(0.0, -std::floor(ink.left()));
+    Placement placement{QPointF(x, line.Ascent()), {}};
+    if (ink.isEmpty())
+        return placement;
+    // Glyphs are drawn on a whole-pixel baseline, so the rows the ink covers
+    // are those of the rounded one.
+    QRect pixels = ink.translated(placement.start.x(), std::round(placement.start.y())).toAlignedRect();
+    int down = 0;
+    if (pixels.top() < room.top())
+        down = room.top() - pixels.top();
+    else if (pixels.bottom() > room.bottom())
+        down = -std::min(pixels.bottom() - room.bottom(), pixels.top() - room.top());
+    placement.start.ry() += down;
+    placement.ink = pixels.translated(0, down);
+    placement.fitsWidth = placement.ink.left() >= room.left() && placement.ink.right() <= room.right();
+    placement.fitsHeight = placement.ink.top() >= room.top() && placement.ink.bottom() <= room.bottom();
+    return placement;
 }
 
 QFont AtSize(QFont font, qreal pointSize)
@@ -79,97 +50,153 @@ QFont AtSize(QFont font, qreal pointSize)
 
 } // namespace
 
+void FittedLabel::SetRoom(const QRect &room)
+{
+    m_room = room;
+    update();
+}
+
+QRect FittedLabel::Room() const
+{
+    return m_room.value_or(geometry());
+}
+
+QPoint FittedLabel::ContentsOrigin() const
+{
+    return pos() + contentsRect().topLeft();
+}
+
+QRect FittedLabel::RoomInContents() const
+{
+    if (!m_room)
+        return QRect(QPoint(0, 0), contentsRect().size());
+    return m_room->translated(-ContentsOrigin());
+}
+
 const FittedLabel::Fit &FittedLabel::CurrentFit() const
 {
-    const QString &shown = text();
+    const QString &text = this->text();
     const QSize area = contentsRect().size();
-    if (m_fit.text == shown && m_fit.font == font() && m_fit.area == area && !m_fit.shownText.isNull())
+    const QRect room = RoomInContents();
+    if (m_fit.shown && m_fit.text == text && m_fit.font == font() && m_fit.area == area && m_fit.room == room)
         return m_fit;
 
-    m_fit = Fit{shown, font(), area, shown, font(), 0, 0};
-    TextExtent extent = MeasureText(shown, font());
-    if (FitsWidth(extent, area) && FitsHeight(extent, area)) {
-        m_fit.shiftUp = ShiftUp(extent, area);
-        m_fit.shiftRight = -extent.left;
-        return m_fit;
-    }
-
-    // A new text as wide and as tall as the last one that did not fit (the
-    // next second's figures, mostly) takes the same size without a search.
-    const QSizeF needed(extent.right - extent.left, extent.inkBottom - extent.inkTop);
-    if (m_lastSearch.font == font() && m_lastSearch.area == area && m_lastSearch.needed == needed
-        && !m_lastSearch.elided) {
-        m_fit.shownFont = AtSize(font(), m_lastSearch.pointSize);
-        m_fit.shiftUp = m_lastSearch.shiftUp;
-        m_fit.shiftRight = m_lastSearch.shiftRight;
-        return m_fit;
-    }
-    // Width and ink height both scale with the size: start from the ratio,
-    // then step down until hinting no longer pushes it over.
-    const qreal base = font().pointSizeF();
-    const qreal ratio = std::min(area.width() / std::max(1.0, needed.width()),
-                                 area.height() / std::max(1.0, needed.height()));
-    qreal size = std::max(FloorPointSize, std::min(base, base * ratio));
-    for (;;) {
-        m_fit.shownFont = AtSize(font(), size);
-        extent = MeasureText(shown, m_fit.shownFont);
-        if ((FitsWidth(extent, area) && FitsHeight(extent, area)) || size <= FloorPointSize)
-            break;
-        size = std::max(FloorPointSize, size - 0.25);
-    }
-
-    // At the floor, what is still too wide ends in an ellipsis.
-    if (!FitsWidth(extent, area)) {
-        const QFontMetricsF metrics(m_fit.shownFont);
-        for (int width = area.width(); width > 0; --width) {
-            m_fit.shownText = metrics.elidedText(shown, Qt::ElideRight, width, Qt::TextSingleLine);
-            extent = MeasureText(m_fit.shownText, m_fit.shownFont);
-            if (FitsWidth(extent, area))
-                break;
+    const bool centred = alignment() & Qt::AlignHCenter;
+    m_fit = Fit{text, font(), area, room, TextLine(text, font()), {}, {}};
+    Placement placement = Place(*m_fit.shown, area, room, centred);
+    if (!placement.Fits()) {
+        // A new text as wide and as tall as the last one that did not fit (the
+        // next second's figures, mostly) takes the same size without a search.
+        const QSizeF needed = placement.ink.size();
+        if (m_lastSearch && m_lastSearch->font == font() && m_lastSearch->area == area && m_lastSearch->room == room
+            && m_lastSearch->needed == needed) {
+            m_fit.shown.emplace(text, AtSize(font(), m_lastSearch->pointSize));
+            placement = Place(*m_fit.shown, area, room, centred);
+        } else {
+            // Width and ink height both scale with the size: start from the
+            // ratio, then step down until hinting no longer pushes it over.
+            const qreal base = font().pointSizeF();
+            const qreal ratio = std::min(room.width() / std::max(1.0, needed.width()),
+                                         room.height() / std::max(1.0, needed.height()));
+            qreal size = std::max(FloorPointSize, std::min(base - 0.25, base * ratio));
+            for (;;) {
+                m_fit.shown.emplace(text, AtSize(font(), size));
+                placement = Place(*m_fit.shown, area, room, centred);
+                if (placement.Fits() || size <= FloorPointSize)
+                    break;
+                size = std::max(FloorPointSize, size - 0.25);
+            }
+            m_lastSearch = SizeSearch{font(), area, room, needed, size};
         }
     }
-    m_fit.shiftUp = ShiftUp(extent, area);
-    m_fit.shiftRight = -extent.left;
-    m_lastSearch = {font(), area, needed, size, m_fit.shiftUp, m_fit.shiftRight, m_fit.shownText != shown};
+
+    // At the floor, what is still too wide ends in an ellipsis: the longest
+    // elided text that fits, found by halving the width it is elided to.
+    if (!placement.fitsWidth) {
+        const QFont floorFont = m_fit.shown->Font();
+        const QFontMetricsF metrics(floorFont);
+        int fitting = 0;
+        int tooWide = room.right() + 1;
+        std::optional<TextLine> best;
+        Placement bestPlacement = placement;
+        while (tooWide - fitting > 1) {
+            const int width = (fitting + tooWide) / 2;
+            TextLine elided(metrics.elidedText(text, Qt::ElideRight, width, Qt::TextSingleLine), floorFont);
+            const Placement tried = Place(elided, area, room, centred);
+            if (tried.fitsWidth) {
+                fitting = width;
+                best.emplace(std::move(elided));
+                bestPlacement = tried;
+            } else {
+                tooWide = width;
+            }
+        }
+        if (best) {
+            m_fit.shown = std::move(best);
+            placement = bestPlacement;
+        }
+    }
+    m_fit.start = placement.start;
+    m_fit.ink = placement.ink;
     return m_fit;
 }
 
 QFont FittedLabel::ShownFont() const
 {
-    return CurrentFit().shownFont;
+    return CurrentFit().shown->Font();
 }
 
 QString FittedLabel::ShownText() const
 {
-    return CurrentFit().shownText;
-}
-
-int FittedLabel::DrawingFlags() const
-{
-    // As QLabel draws plain text: the text's own direction decides how a
-    // relative alignment reads; an absolute one stays where it is.
-    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    return int(QStyle::visualAlignment(direction, alignment()))
-        | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft) | Qt::TextSingleLine
-        | Qt::TextDontClip;
+    return CurrentFit().shown->Text();
 }
 
 void FittedLabel::DrawShownText(QPainter &painter, const QRect &area) const
 {
     const Fit &fit = CurrentFit();
     painter.save();
-    painter.setFont(fit.shownFont);
-    // Ink that hangs out to the left of where the line starts (a bold T's
-    // bar) moves in; a centred text has room on both sides.
-    const int right = (alignment() & Qt::AlignHCenter) ? 0 : int(std::lround(fit.shiftRight));
-    const QRect lineArea = area.translated(right, -int(std::lround(fit.shiftUp)));
-    style()->drawItemText(&painter, lineArea, DrawingFlags(), palette(), isEnabled(), fit.shownText,
-                          foregroundRole());
+    painter.setPen(palette().color(foregroundRole()));
+    fit.shown->Draw(painter, area.topLeft() + fit.start);
     painter.restore();
+}
+
+QRegion FittedLabel::Overhang() const
+{
+    const Fit &fit = CurrentFit();
+    if (fit.ink.isEmpty())
+        return {};
+    // A pixel more all round for the antialiasing at the ink's edges, but
+    // never beyond the room.
+    const QRect drawn = fit.ink.adjusted(-1, -1, 1, 1).translated(ContentsOrigin()) & Room();
+    return QRegion(drawn).subtracted(QRegion(geometry()));
+}
+
+void FittedLabel::DrawOverhang(QPainter &parentPainter) const
+{
+    const QRegion overhang = Overhang();
+    if (overhang.isEmpty() || isHidden())
+        return;
+    parentPainter.save();
+    parentPainter.setClipRegion(overhang, Qt::IntersectClip);
+    DrawShownText(parentPainter, contentsRect().translated(pos()));
+    parentPainter.restore();
+}
+
+void FittedLabel::UpdateOverhang()
+{
+    const QRegion overhang = Overhang();
+    if (overhang == m_paintedOverhang)
+        return;
+    if (QWidget *parent = parentWidget())
+        parent->update(overhang.united(m_paintedOverhang));
+    m_paintedOverhang = overhang;
 }
 
 void FittedLabel::paintEvent(QPaintEvent *)
 {
+    // Where the text was set without the parent's knowing, its part outside
+    // lands with the parent's next paint.
+    UpdateOverhang();
     QPainter painter(this);
     DrawShownText(painter, contentsRect());
 }

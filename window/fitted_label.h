@@ -1,11 +1,18 @@
 #pragma once
 
+#include "text_line.h"
+
 #include <QFont>
 #include <QLabel>
+#include <QRegion>
+#include <optional>
 
-// A one-line label whose text, when it does not fit, is drawn smaller until
-// it does, down to a readable floor; below that it is elided rather than cut
-// through a glyph. The label's place, size and text() stay as they are.
+// A one-line label whose text stands on its own font's baseline and, when it
+// does not fit the label, first takes the room its parent lends it around the
+// label, and only then is drawn smaller until it fits, down to a readable
+// floor; below that it is elided rather than cut through a glyph. The
+// label's place, size and text() stay as they are; what its text draws
+// outside the label the parent paints (DrawOverhang).
 class FittedLabel : public QLabel {
     Q_OBJECT
 
@@ -15,12 +22,26 @@ public:
     // The smallest size a text is drawn at, in points.
     static constexpr qreal FloorPointSize = 6.0;
 
+    // Where the text may draw, in the parent's coordinates: free room around
+    // the label that touches no other control. The text still starts at the
+    // label's left edge. Without a room the label's own rectangle is all.
+    void SetRoom(const QRect &room);
+    QRect Room() const;
+
     // What the label draws: its own font and text where they fit.
     QFont ShownFont() const;
     QString ShownText() const;
     // Draws the shown text into `area`, which stands for the contents rectangle;
     // nothing beyond the painter's own clip cuts it.
     void DrawShownText(QPainter &painter, const QRect &area) const;
+
+    // The part of the parent, outside the label, that the text draws on.
+    QRegion Overhang() const;
+    // For the parent's paint event: draws that part, in the parent's coordinates.
+    void DrawOverhang(QPainter &parentPainter) const;
+    // Fits the text now and has the parent repaint what its overhang takes or
+    // gives back; called before a paint, the parent's part lands in the same one.
+    void UpdateOverhang();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,23 +51,24 @@ private:
         QString text;
         QFont font;
         QSize area;
-        QString shownText;
-        QFont shownFont;
-        qreal shiftUp = 0;
-        qreal shiftRight = 0;
+        QRect room;  // in contents coordinates
+        std::optional<TextLine> shown;
+        QPointF start;  // the shown line's start on its baseline, in contents coordinates
+        QRect ink;      // whole pixels, in contents coordinates
     };
     struct SizeSearch {
         QFont font;
         QSize area;
+        QRect room;
         QSizeF needed;
         qreal pointSize = 0;
-        qreal shiftUp = 0;
-        qreal shiftRight = 0;
-        bool elided = false;
     };
     const Fit &CurrentFit() const;
-    int DrawingFlags() const;
+    QRect RoomInContents() const;
+    QPoint ContentsOrigin() const;  // the contents rectangle's top left, in the parent
 
+    std::optional<QRect> m_room;
     mutable Fit m_fit;
-    mutable SizeSearch m_lastSearch;
+    mutable std::optional<SizeSearch> m_lastSearch;
+    QRegion m_paintedOverhang;
 };

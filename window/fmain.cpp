@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -117,6 +118,7 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
     label->setObjectName(place.name.toString());
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(WindowLayout::FromTwips(place.twips));
+    label->SetRoom(WindowLayout::TextRoom(place));
     if (const std::optional<QFont> own = FontFor(place.font))
         label->setFont(*own);
     // Absolute, so that a right-to-left text starts at the left as well.
@@ -128,6 +130,7 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
     } else {
         m_labelsByName.insert(label->objectName(), label);
     }
+    m_fittedLabels << label;
     return label;
 }
 
@@ -147,6 +150,12 @@ void fMain::UseButtonFace()
 
 bool fMain::event(QEvent *event)
 {
+    // The labels settle what their texts take outside them before the
+    // window paints, so that it lands in the same paint as the labels.
+    if (event->type() == QEvent::UpdateRequest) {
+        for (FittedLabel *label : std::as_const(m_fittedLabels))
+            label->UpdateOverhang();
+    }
     const bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::ApplicationPaletteChange:
@@ -174,6 +183,15 @@ void fMain::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void fMain::paintEvent(QPaintEvent *)
+{
+    // A text wider or taller than its label draws on the free room around
+    // it, which is the window's: the labels keep their places and sizes.
+    QPainter painter(this);
+    for (const FittedLabel *label : std::as_const(m_fittedLabels))
+        label->DrawOverhang(painter);
 }
 
 void fMain::Form_Load()

@@ -62,6 +62,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private slots:
     void Timer1_Timer();
@@ -83,6 +84,7 @@ private:
     Countdown::Clock m_clock;
     SettingsSource m_settings;
     QHash<QString, QLabel *> m_labelsByName;
+    QList<FittedLabel *> m_fittedLabels;  // all thirteen, captions too
     int m_timerPeriod = 0;
     qint64 m_tickDueMs = 0;  // the wall-clock moment Timer1 is armed for
     State m_state = State::Counting;

@@ -1,0 +1,98 @@
+#include "text_line.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr char16_t NoBreakSpace = u'\u00A0';
+constexpr char16_t ThinSpace = u'\u2009';
+constexpr char16_t NarrowNoBreakSpace = u'\u202F';
+
+bool IsWidthKeptSpace(QChar c)
+{
+    return c == NoBreakSpace || c == ThinSpace || c == NarrowNoBreakSpace;
+}
+
+// The width `font` gives the space, had it a glyph for it: a no-break space
+// is as wide as a space, a narrow one as a thin space, which a font without
+// one makes a fifth of an em, as Unicode describes it.
+qreal OwnSpaceWidth(QChar space, const QFontMetricsF &metrics, const QRawFont &own)
+{
+    if (space == NoBreakSpace)
+        return metrics.horizontalAdvance(u' ');
+    if (own.supportsCharacter(ThinSpace))
+        return metrics.horizontalAdvance(QChar(ThinSpace));
+    return own.pixelSize() / 5;
+}
+
+// Letter spacing that brings each space the font lacks from the fallback
+// font's width to the font's own.
+QList<QTextLayout::FormatRange> OwnSpaceWidths(const QString &text, const QFont &font)
+{
+    QList<QTextLayout::FormatRange> formats;
+    if (std::none_of(text.cbegin(), text.cend(), IsWidthKeptSpace))
+        return formats;
+    const QRawFont own = QRawFont::fromFont(font);
+    const QFontMetricsF metrics(font);  // a character the font lacks, as the fallback draws it
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!IsWidthKeptSpace(c) || own.supportsCharacter(c))
+            continue;
+        QTextCharFormat spacing;
+        spacing.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        spacing.setFontLetterSpacing(OwnSpaceWidth(c, metrics, own) - metrics.horizontalAdvance(c));
+        formats.append({int(i), 1, spacing});
+    }
+    return formats;
+}
+
+} // namespace
+
+TextLine::TextLine(const QString &text, const QFont &font)
+    : m_text(text), m_font(font), m_layout(std::make_unique<QTextLayout>(text, font)),
+      m_ascent(QFontMetricsF(font).ascent())
+{
+    // Absolute left, so that a right-to-left line starts at 0 as well.
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    m_layout->setTextOption(option);
+    m_layout->setFormats(OwnSpaceWidths(text, font));
+    m_layout->beginLayout();
+    QTextLine line = m_layout->createLine();
+    if (line.isValid())
+        line.setNumColumns(int(text.size()));
+    m_layout->endLayout();
+    if (!line.isValid())
+        return;
+
+    // The line's own ascent is the tallest of all its fonts'; the glyph runs
+    // stand on that baseline. A run's bounding rectangle is its line box, the
+    // ink is the glyphs'.
+    m_lineAscent = line.ascent();
+    m_advance = line.naturalTextWidth();
+    for (const QGlyphRun &run : m_layout->glyphRuns()) {
+        const QRawFont rawFont = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            m_ink |= rawFont.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    m_ink.translate(0, -m_lineAscent);
+}
+
+TextLine::~TextLine() = default;
+TextLine::TextLine(TextLine &&) noexcept = default;
+TextLine &TextLine::operator=(TextLine &&) noexcept = default;
+
+void TextLine::Draw(QPainter &painter, QPointF start) const
+{
+    if (m_layout->lineCount() == 0)
+        return;
+    m_layout->lineAt(0).draw(&painter, QPointF(start.x(), start.y() - m_lineAscent));
+}

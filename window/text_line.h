@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QTextLayout;
+
+// One line of plain text, laid out once with a font and whatever fonts fill
+// in for the characters it lacks, and drawn on the baseline of the font
+// itself: a fallback font's taller line moves nothing. A space the font has
+// no glyph of keeps the width the font gives its like (a narrow no-break
+// space that of a thin space, a no-break space that of a space), so that a
+// figure's groups stand as far apart in every locale.
+class TextLine {
+public:
+    TextLine(const QString &text, const QFont &font);
+    ~TextLine();
+    TextLine(TextLine &&) noexcept;
+    TextLine &operator=(TextLine &&) noexcept;
+
+    const QString &Text() const { return m_text; }
+    const QFont &Font() const { return m_font; }
+    // The font's own ascent: how far below the top of its line the baseline lies.
+    qreal Ascent() const { return m_ascent; }
+    // How far the pen moves from the start of the line to its end.
+    qreal Advance() const { return m_advance; }
+    // Where the glyphs' ink lies, with the start of the line on the baseline at 0,0.
+    QRectF Ink() const { return m_ink; }
+
+    // Draws the line with its start on the baseline at `start`, in the painter's pen.
+    void Draw(QPainter &painter, QPointF start) const;
+
+private:
+    QString m_text;
+    QFont m_font;
+    std::unique_ptr<QTextLayout> m_layout;
+    qreal m_ascent = 0;
+    qreal m_lineAscent = 0;
+    qreal m_advance = 0;
+    QRectF m_ink;
+};

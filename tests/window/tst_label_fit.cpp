@@ -164,6 +164,13 @@ QString Misfit(const QLabel *label)
 // label), although on that one its ink would stand clear of everything.
 QString BaselineFault(const FittedLabel &label)
 {
+    // A character no installed font has is drawn as a box, which stands on
+    // no font's baseline: there is nothing to judge.
+    const QFontMetricsF metrics(label.ShownFont());
+    for (const char32_t c : label.ShownText().toUcs4()) {
+        if (!metrics.inFontUcs4(c))
+            return {};
+    }
     const QRect ownInk = InkOnOwnBaseline(label, label.ShownText(), label.ShownFont());
     if (!Obstacle(label, ownInk).isEmpty())
         return {};

@@ -68,9 +68,8 @@ constexpr QSize FromTwips(QSize twips)
 
 // The room a label's text may take, in pixels: its own rectangle, widened to
 // the right up to the next control in its rows or the window's right margin
-// (where the headline ends), and then
-// over the free rows above and below it up to the next control or the
-// window's edge. Its left edge stays. A control that starts no further right
+// (where the headline ends), and then over the free rows above and below it
+// up to the next control or the window's edge. Its left edge stays. A control that starts no further right
 // than the label is a neighbouring row, which the layout lets overlap it.
 QRect TextRoom(const LabelPlace &place);
 

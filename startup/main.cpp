@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     // completion events would wake the program twice more every second.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    PreferXPlatform();
+    ChoosePlatform();
 
     std::optional<QApplication> application;
     {

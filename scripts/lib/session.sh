@@ -62,11 +62,12 @@ wait_until() {
     "$@"
 }
 
-# Starts Xvfb (800 x 600) on a free display number and exports DISPLAY.
+# Starts Xvfb (800 x 600, or the size "$1" as WIDTHxHEIGHT) on a free
+# display number and exports DISPLAY.
 start_xvfb() {
     local file
     file=$(mktemp "$work/display.XXXXXX")
-    run_in_background Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$file" >/dev/null 2>&1
+    run_in_background Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$file" >/dev/null 2>&1
     wait_until 5 test -s "$file" || { echo "Xvfb did not start" >&2; return 1; }
     DISPLAY=":$(head -n1 "$file")"
     export DISPLAY

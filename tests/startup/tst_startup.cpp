@@ -20,34 +20,73 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The X screen's size against the output it stands on (its mode and
+    // scale; invalid sizes: that display did not answer).
     void preferredPlatforms_data()
     {
         QTest::addColumn<QByteArray>("xDisplay");
         QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QSize>("outputMode");
+        QTest::addColumn<int>("outputScale");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<QSize>("xScreen");
         QTest::addColumn<QByteArray>("platforms");
-        QTest::newRow("both: X first, Wayland if X will not open") << QByteArray(":0") << QByteArray("wayland-0")
-                                                                   << QByteArray("xcb;wayland");
-        QTest::newRow("X only") << QByteArray(":1") << QByteArray() << QByteArray("xcb");
-        QTest::newRow("Wayland only") << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland");
-        QTest::newRow("neither: Qt chooses") << QByteArray() << QByteArray() << QByteArray();
+        const QByteArray x = ":0", wayland = "wayland-0";
+        const QSize none;
+        const QByteArray xFirst = "xcb;wayland", waylandFirst = "wayland;xcb";
+        QTest::newRow("1:1 at scale 2 (GNOME, X programs scaling themselves)")
+            << x << wayland << QSize(3840, 2160) << 2 << false << QSize(3840, 2160) << xFirst;
+        QTest::newRow("enlarged 2 times (weston, sway, KWin by default)")
+            << x << wayland << QSize(3840, 2160) << 2 << false << QSize(1920, 1080) << waylandFirst;
+        QTest::newRow("enlarged 1.5 times (sent as scale 2)")
+            << x << wayland << QSize(2880, 1620) << 2 << false << QSize(1920, 1080) << waylandFirst;
+        QTest::newRow("scale 1") << x << wayland << QSize(1920, 1080) << 1 << false << QSize(1920, 1080) << xFirst;
+        QTest::newRow("two outputs side by side, enlarged")
+            << x << wayland << QSize(1920, 1080) << 2 << false << QSize(1920, 540) << waylandFirst;
+        QTest::newRow("two outputs side by side, 1:1")
+            << x << wayland << QSize(1920, 1080) << 2 << false << QSize(3840, 1080) << xFirst;
+        QTest::newRow("turned output, 1:1")
+            << x << wayland << QSize(1920, 1080) << 2 << true << QSize(1080, 1920) << xFirst;
+        QTest::newRow("turned output, enlarged")
+            << x << wayland << QSize(1920, 1080) << 2 << true << QSize(540, 960) << waylandFirst;
+        QTest::newRow("no Wayland compositor answers") << x << wayland << none << 1 << false << QSize(1920, 1080)
+                                                       << xFirst;
+        QTest::newRow("no X server answers") << x << wayland << QSize(3840, 2160) << 2 << false << none << xFirst;
+        QTest::newRow("X only") << x << QByteArray() << none << 1 << false << none << QByteArray("xcb");
+        QTest::newRow("Wayland only") << QByteArray() << wayland << QSize(3840, 2160) << 2 << false << none
+                                      << QByteArray("wayland");
+        QTest::newRow("neither: Qt chooses") << QByteArray() << QByteArray() << none << 1 << false << none
+                                             << QByteArray();
     }
     void preferredPlatforms()
     {
         QFETCH(QByteArray, xDisplay);
         QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QSize, outputMode);
+        QFETCH(int, outputScale);
+        QFETCH(bool, turned);
+        QFETCH(QSize, xScreen);
         QFETCH(QByteArray, platforms);
-        QCOMPARE(PreferredPlatforms(xDisplay, waylandDisplay), platforms);
+        DesktopFacts facts{xDisplay, waylandDisplay, {}, {}};
+        if (outputMode.isValid())
+            facts.waylandOutput = WaylandOutput{outputMode, outputScale, turned};
+        if (xScreen.isValid())
+            facts.xScreen = xScreen;
+        QCOMPARE(PreferredPlatforms(facts), platforms);
     }
 
     void userPlatformWins()
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("DISPLAY", ":0");
-        PreferXPlatform();
+        qputenv("WAYLAND_DISPLAY", "wayland-0");
+        ChoosePlatform();
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
         qunsetenv("QT_QPA_PLATFORM");
-        PreferXPlatform();
-        QVERIFY(qgetenv("QT_QPA_PLATFORM").startsWith("xcb"));
+        qunsetenv("WAYLAND_DISPLAY");
+        ChoosePlatform();
+        QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
+        qunsetenv("QT_QPA_PLATFORM");
     }
 
     void failureLine_data()

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# The program on a Wayland desktop that enlarges X programs: weston at scale
+# 2 with XWayland, whose X screen has half the output's pixels each way. The
+# program must choose native Wayland and come up as sharp as a program told
+# to use it; the arrival message must come up above the window the user
+# clicked last, with the keyboard, and end the program on Return.
+# weston runs nested in an Xvfb twice its size, so that the screenshot of
+# that Xvfb is weston's picture and the test's clicks and keys reach weston
+# as a user's would.
+# Usage: scaled_wayland.sh PROGRAM SCREENSHOT_FOLDER
+set -euo pipefail
+PROGRAM=$1
+SCREENSHOTS=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop.sh"
+desktop=weston
+# The windows' background (the style's button face) and weston's.
+face=efefef
+
+begin_session
+start_xvfb 1600x1200 || fail "Xvfb did not start"
+host=$DISPLAY
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$work/weston.ini" <<'INI'
+[shell]
+background-color=0xff204060
+panel-position=none
+locking=false
+INI
+export WAYLAND_DISPLAY=orlavo-weston
+run_in_background weston --backend=x11-backend.so --width=800 --height=600 --scale=2 --use-pixman --xwayland \
+    --config="$work/weston.ini" --socket="$WAYLAND_DISPLAY" --log="$work/desktop.err" </dev/null >/dev/null 2>&1
+xserver_named() { grep -q 'xserver listening on display' "$work/desktop.err" 2>/dev/null; }
+wait_until 10 xserver_named || fail "weston did not start XWayland: $(cat "$work/desktop.err")"
+DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$work/desktop.err" | grep -o ':[0-9]*$')
+export DISPLAY
+
+# weston's picture, as the user sees it.
+take_screenshot() {
+    DISPLAY=$host import -window root "$work/$1.png"
+}
+
+face_area() {
+    take_screenshot area
+    /usr/bin/python3 "$here/screen_picture.py" face-area "$work/area.png" "$face"
+}
+
+face_shows() {
+    [ "$(face_area)" -ge "$1" ]
+}
+
+face_gone() {
+    [ "$(face_area)" -le "$1" ]
+}
+
+# The counting window's client area is 608 x 308 pixels at scale 2.
+window_area=$((608 * 308))
+
+# The headline's sharpness of a program that has come up, taken once it is
+# drawn; the program is then ended.
+sharpness_of_window() {
+    wait_until 10 face_shows $((window_area / 2)) || fail "no window on the screen: $(cat "$work/err")"
+    take_screenshot "$1"
+    /usr/bin/python3 "$here/screen_picture.py" sharpness "$work/$1.png" "$face"
+}
+
+end_program() {
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    wait_until 5 face_gone 0 || fail "the window stayed on the screen"
+}
+
+[ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = 800x600 ] \
+    || fail "XWayland's screen is not the output's half: $(xdpyinfo | grep dimensions)"
+
+# The reference: told to run on Wayland, the figures standing still.
+start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=wayland
+reference=$(sharpness_of_window reference)
+end_program
+
+# Left to choose, at the same moment.
+start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8
+chosen=$(sharpness_of_window chosen)
+mkdir -p "$SCREENSHOTS"
+cp "$work/chosen.png" "$SCREENSHOTS/window-weston-scale-2.png"
+awk -v c="$chosen" -v r="$reference" 'BEGIN { exit !(c <= 1.1 * r) }' \
+    || fail "the headline is blurred: $chosen in-between pixels per edge, $reference natively"
+[ "$(xdotool search --name '^Counting till 2000$' 2>/dev/null | wc -l)" -eq 0 ] \
+    || fail "the window is an X window: the program chose XWayland"
+end_program
+echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
+
+# The arrival: another program's window, clicked after the counting window
+# showed, holds the keyboard when the moment comes.
+start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
+wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
+run_in_background weston-terminal --maximized >/dev/null 2>&1
+wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
+DISPLAY=$host xdotool mousemove 800 1000 click 1
+# The message box is smaller than the counting window.
+wait_until 10 face_shows $((window_area / 4)) || fail "the arrival message did not come up above the terminal"
+program_has_ended && fail "the program ended before the arrival message was answered: $(cat "$work/err")"
+take_screenshot arrival
+cp "$work/arrival.png" "$SCREENSHOTS/arrival-weston-scale-2.png"
+# Return reaches the window with the keyboard: the program ends only if
+# that is the message.
+DISPLAY=$host xdotool key Return
+expect_exit 3 0
+echo "PASS: scaled Wayland desktop"

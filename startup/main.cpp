@@ -2,6 +2,7 @@
 #include "fmain.h"
 #include "platform_choice.h"
 #include "program_identity.h"
+#include "translators.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -24,6 +25,10 @@ int main(int argc, char *argv[])
         application.emplace(argc, argv);
     }
     SetProgramIdentity();
+    // The texts in the user's language, and the window laid out in the
+    // direction that language reads, before any window is built.
+    const QString language = InstallTranslators(*application, UserLanguages());
+    QGuiApplication::setLayoutDirection(LayoutDirectionOf(language));
 
     // A window the screen's scale leaves unshowable would never map, and the
     // program would wait unseen; it says why and ends, as without a display.

@@ -3,6 +3,7 @@
 #include "fitted_label.h"
 #include "fonts.h"
 #include "messages.h"
+#include "plural_count.h"
 #include "tick_schedule.h"
 #include "window_accessibility.h"
 
@@ -46,7 +47,9 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
 // has no caption, so its name carries the figure and what it counts.
 QString HeadlineName(const QString &figure)
 {
-    return u"%1 seconds till 2000"_s.arg(figure);
+    //: What a screen reader says for the large figure: %1 is the number of seconds left until
+    //: 1 January 2000 (2000 is that year), in the user's digits. Heard, never shown.
+    return fMain::tr("%1 seconds till 2000", nullptr, PluralCount(figure)).arg(figure);
 }
 
 } // namespace
@@ -65,7 +68,9 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     : m_clock(std::move(clock)), m_settings(std::move(settings))
 {
     InstallMainWindowAccessibility();
-    setWindowTitle(u"Counting till 2000"_s);
+    //: The window's title: the program counts down to 1 January 2000 (2000 is that year).
+    //: The window is 304 px wide: keep the title within 200 px in a bold 11 pt title-bar font.
+    setWindowTitle(tr("Counting till 2000"));
     // A resizable frame with a title and a close box, but no minimise or maximise box.
     // Window managers learn this from the Motif hints Qt sets; most honour them.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -95,7 +100,8 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     // Made last, so that it lies above the ends of the figure rows it overlaps.
     cmdAbout = new QPushButton(u"?"_s, this);
     cmdAbout->setObjectName(u"cmdAbout"_s);
-    cmdAbout->setAccessibleName(u"About Orlavo Counter"_s);
+    //: What a screen reader says for the "?" button, which shows the About message. Heard, never shown.
+    cmdAbout->setAccessibleName(tr("About Orlavo Counter"));
     cmdAbout->setGeometry(WindowLayout::FromTwips(WindowLayout::ButtonTwips));
     cmdAbout->setFont(ComicFont(18, QFont::Bold));
     cmdAbout->setDefault(true);
@@ -114,7 +120,8 @@ fMain::SettingsSource fMain::SystemSettings()
 
 FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
 {
-    auto *label = new FittedLabel(place.initialText.toString(), this);
+    // The figures' placeholders have no translation and stay as they are.
+    auto *label = new FittedLabel(tr(place.initialText.toUtf8().constData()), this);
     label->setObjectName(place.name.toString());
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(WindowLayout::FromTwips(place.twips));

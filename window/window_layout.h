@@ -2,6 +2,7 @@
 
 #include "countdown_refresh.h"
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 #include <QStringView>
@@ -36,20 +37,31 @@ struct LabelPlace {
 inline constexpr QStringView FigurePlaceholder = u"000.000.000.000";
 
 // Row by row from the top. The caption indexes do not follow the screen order.
+// The captions' and the headline's texts are the English source texts of
+// translations in fMain's context; fMain shows them in the user's language.
 inline constexpr std::array<LabelPlace, 13> Labels{{
-    {CaptionName, 0, u"Today:", {210, 105, 540, 225}, FontRole::Caption, false, NoIndex},
+    //: Caption before the current date and time. Bold, 8.25 pt, with 49 px of room
+    //: before the date: keep it short.
+    {CaptionName, 0, u"" QT_TRANSLATE_NOOP("fMain", "Today:"), {210, 105, 540, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::lToday, NoIndex, u"00 NoMonth 1999", {945, 105, 2325, 225}, FontRole::Window, true, 0},
-    {Countdown::LabelName::lSeconds, NoIndex, u"seconds till 2000", {210, 420, 4110, 540}, FontRole::Headline, true,
+    //: The headline's text until the first count replaces it with the seconds left until 1 January 2000
+    //: (2000 is that year); the window never shows it. 24 pt, 274 px wide.
+    {Countdown::LabelName::lSeconds, NoIndex, u"" QT_TRANSLATE_NOOP("fMain", "seconds till 2000"), {210, 420, 4110, 540}, FontRole::Headline, true,
      NoIndex},
-    {CaptionName, 1, u"Seconds:", {840, 1155, 960, 225}, FontRole::Caption, false, NoIndex},
+    //: Caption of the seconds left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.
+    {CaptionName, 1, u"" QT_TRANSLATE_NOOP("fMain", "Seconds:"), {840, 1155, 960, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::sSeconds, NoIndex, FigurePlaceholder, {2100, 1155, 2325, 225}, FontRole::Window, true, 1},
-    {CaptionName, 2, u"Minutes:", {840, 1365, 960, 225}, FontRole::Caption, false, NoIndex},
+    //: Caption of the minutes left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.
+    {CaptionName, 2, u"" QT_TRANSLATE_NOOP("fMain", "Minutes:"), {840, 1365, 960, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::sMinutes, NoIndex, FigurePlaceholder, {2100, 1365, 2325, 225}, FontRole::Window, true, 2},
-    {CaptionName, 5, u"Hours:", {840, 1575, 960, 225}, FontRole::Caption, false, NoIndex},
+    //: Caption of the hours left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.
+    {CaptionName, 5, u"" QT_TRANSLATE_NOOP("fMain", "Hours:"), {840, 1575, 960, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::sHours, NoIndex, FigurePlaceholder, {2100, 1575, 2325, 225}, FontRole::Window, true, 5},
-    {CaptionName, 3, u"Days:", {840, 1785, 960, 225}, FontRole::Caption, false, NoIndex},
+    //: Caption of the days left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.
+    {CaptionName, 3, u"" QT_TRANSLATE_NOOP("fMain", "Days:"), {840, 1785, 960, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::sDays, NoIndex, FigurePlaceholder, {2100, 1785, 2325, 225}, FontRole::Window, true, 3},
-    {CaptionName, 4, u"Months:", {840, 1995, 960, 225}, FontRole::Caption, false, NoIndex},
+    //: Caption of the months left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.
+    {CaptionName, 4, u"" QT_TRANSLATE_NOOP("fMain", "Months:"), {840, 1995, 960, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::sMonths, NoIndex, FigurePlaceholder, {2100, 1995, 2325, 225}, FontRole::Window, true, 4},
 }};
 

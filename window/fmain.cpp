@@ -69,7 +69,7 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
 {
     InstallMainWindowAccessibility();
     //: The window's title: the program counts down to 1 January 2000 (2000 is that year).
-    //: The window is 304 px wide: keep the title within 200 px in a bold 11 pt title-bar font.
+    //: The window is 304 px wide: keep the title within 228 px in a bold 11 pt title-bar font.
     setWindowTitle(tr("Counting till 2000"));
     // A resizable frame with a title and a close box, but no minimise or maximise box.
     // Window managers learn this from the Motif hints Qt sets; most honour them.

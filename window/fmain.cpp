@@ -3,6 +3,7 @@
 #include "fitted_label.h"
 #include "fonts.h"
 #include "messages.h"
+#include "pictures.h"
 #include "plural_count.h"
 #include "tick_schedule.h"
 #include "window_accessibility.h"
@@ -24,11 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QCursor PictureCursor(const QString &resource)
-{
-    return QCursor(QPixmap(resource), 0, 0);  // the hot spot is the top-left pixel
-}
 
 std::optional<QFont> FontFor(WindowLayout::FontRole role)
 {
@@ -77,7 +73,6 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
                    | Qt::WindowCloseButtonHint);
     resize(WindowLayout::FromTwips(WindowLayout::ClientTwips));
     setFont(ComicFont(8.25));
-    setCursor(PictureCursor(u":/pictures/hourglass-pointer.xpm"_s));
     UseButtonFace();
 
     for (const WindowLayout::LabelPlace &place : WindowLayout::Labels)
@@ -105,8 +100,9 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     cmdAbout->setGeometry(WindowLayout::FromTwips(WindowLayout::ButtonTwips));
     cmdAbout->setFont(ComicFont(18, QFont::Bold));
     cmdAbout->setDefault(true);
-    cmdAbout->setCursor(PictureCursor(u":/pictures/arrow-hourglass-pointer.xpm"_s));
     connect(cmdAbout, &QPushButton::clicked, this, &fMain::cmdAbout_Click);
+
+    UsePointersForScreen();
 
     Timer1 = new SecondAlarm(aim, this);
     Timer1->setObjectName(u"Timer1"_s);
@@ -141,6 +137,13 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
     return label;
 }
 
+void fMain::UsePointersForScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    setCursor(PointerCursor(u":/pictures/hourglass-pointer.xpm"_s, ratio));
+    cmdAbout->setCursor(PointerCursor(u":/pictures/arrow-hourglass-pointer.xpm"_s, ratio));
+}
+
 void fMain::UseButtonFace()
 {
     // Button-face background and button-text lettering, taken afresh from
@@ -169,6 +172,10 @@ bool fMain::event(QEvent *event)
     case QEvent::PaletteChange:
     case QEvent::ThemeChange:
         UseButtonFace();
+        break;
+    // Moved to a screen of another scale.
+    case QEvent::ScreenChangeInternal:
+        UsePointersForScreen();
         break;
     default:
         break;

@@ -79,6 +79,7 @@ private:
     void EndProgram(State end);
     FittedLabel *AddLabel(const WindowLayout::LabelPlace &place);
     void UseButtonFace();
+    void UsePointersForScreen();
     void PaintChangesNow();
 
     Countdown::Clock m_clock;

@@ -22,10 +22,9 @@ counting_window_is_right() {
     [ $((x - 248)) -ge -1 ] && [ $((x - 248)) -le 1 ] && [ $((y - 223)) -ge -1 ] && [ $((y - 223)) -le 1 ] \
         || fail "window not centred: client at $x,$y"
     xprop -id "$id" WM_CLASS | grep -q '"orlavo-counter"' || fail "WM_CLASS: $(xprop -id "$id" WM_CLASS)"
-    # The clock face as the window manager gets it, pixel for pixel.
+    # The clock face as the window manager gets it, at every size.
     local icon
-    icon=$(/usr/bin/python3 "$here/window_icon.py" "$id" "$here"/../../resources/clock-{16,32}.xpm) \
-        || fail "window icon: $icon"
+    icon=$(/usr/bin/python3 "$here/pictures_shown.py" icons "$id") || fail "window icon: $icon"
     # Motif hints: functions and decorations without minimise (0x8/0x20) or maximise (0x10/0x40).
     local hints functions decorations
     hints=$(xprop -id "$id" _MOTIF_WM_HINTS | sed 's/.*= //')
@@ -41,6 +40,21 @@ counting_window_is_right() {
         grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "no close offered: $actions"
         ! grep -q -E '_NET_WM_ACTION_(MINIMIZE|MAXIMIZE)' <<<"$actions" || fail "minimise or maximise offered: $actions"
     fi
+}
+
+# The pointers the X server shows over the window $1 and over its button, at
+# $2 times their drawn size. (Under Xwayland the test's pointer moves never
+# reach the compositor.)
+pointers_are_right() {
+    local id=$1 times=$2 shown
+    [ "$desktop" = wayland ] && return 0
+    xdotool mousemove --window "$id" $((5 * times)) $((5 * times))
+    shown=$(/usr/bin/python3 "$here/pictures_shown.py" pointer hourglass $((32 * times))) \
+        || fail "pointer over the window: $shown"
+    # The middle of the button (4095, 1785 twips; 435 x 480).
+    xdotool mousemove --window "$id" $(((4095 + 217) * times / 15)) $(((1785 + 240) * times / 15))
+    shown=$(/usr/bin/python3 "$here/pictures_shown.py" pointer arrow $((32 * times))) \
+        || fail "pointer over the button: $shown"
 }
 
 # The arrival message stays above another program's window that was clicked
@@ -72,8 +86,24 @@ window | german)
     start_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8
     id=$(wait_for_window "Counting till 2000")
     counting_window_is_right "$id"
+    pointers_are_right "$id" 1
     figures_tick "$id"
     screenshot window-$locale-$desktop
+    close_window "$id"
+    expect_exit 2 0
+    ;;
+scale-2)
+    # A screen of twice the pixels: the window twice as large, its pointers
+    # drawn at 64 x 64, its icon at twice the sizes (Qt asks for them so),
+    # up to the largest.
+    start_desktop "$wanted_desktop"
+    start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8 QT_SCALE_FACTOR=2
+    id=$(wait_for_window "Counting till 2000")
+    info=$(xwininfo -id "$id")
+    grep -q 'Width: 608$' <<<"$info" && grep -q 'Height: 308$' <<<"$info" || fail "not 608 x 308: $info"
+    icon=$(/usr/bin/python3 "$here/pictures_shown.py" icons "$id" 32,64,96,128,256) || fail "window icon: $icon"
+    pointers_are_right "$id" 2
+    screenshot window-scale-2
     close_window "$id"
     expect_exit 2 0
     ;;

@@ -1,0 +1,80 @@
+#include "pictures.h"
+
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <algorithm>
+#include <iterator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QImage Enlarged(const QImage &picture, int size)
+{
+    return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+// The clock face at whatever size is asked for, enlarged pixel for pixel
+// from the drawn picture that divides it (or the larger one), never smoothed:
+// a scaled screen asks Qt for sizes the icon does not list, which Qt would
+// otherwise smooth from the nearest one, in colours the picture has not.
+class ClockFaceEngine : public QIconEngine {
+public:
+    ClockFaceEngine() : m_small(u":/pictures/clock-16.xpm"_s), m_large(u":/pictures/clock-32.xpm"_s) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        // No larger than the largest listed, as Qt's own icons: a window
+        // system gets every size as a property of the window.
+        const int side = std::clamp(std::min(size.width(), size.height()), 1, ClockFaceSizes[std::size(ClockFaceSizes) - 1]);
+        const QImage &source = side % m_large.width() == 0 || side % m_small.width() != 0 ? m_large : m_small;
+        return QPixmap::fromImage(Enlarged(source, side));
+    }
+
+    // Qt asks for `size` in device pixels already.
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        QPixmap drawn = pixmap(size, mode, state);
+        drawn.setDevicePixelRatio(scale);
+        return drawn;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : ClockFaceSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QString key() const override { return u"orlavo-clock-face"_s; }
+    QIconEngine *clone() const override { return new ClockFaceEngine(*this); }
+
+private:
+    QImage m_small;
+    QImage m_large;
+};
+
+} // namespace
+
+QIcon ClockFaceIcon()
+{
+    return QIcon(new ClockFaceEngine);
+}
+
+QCursor PointerCursor(const QString &resource, qreal devicePixelRatio)
+{
+    const QImage picture(resource);
+    if (devicePixelRatio < 1.5)
+        return QCursor(QPixmap::fromImage(picture), 0, 0);
+    QPixmap doubled = QPixmap::fromImage(Enlarged(picture, 2 * picture.width()));
+    doubled.setDevicePixelRatio(2);
+    return QCursor(doubled, 0, 0);
+}

@@ -188,7 +188,9 @@ private slots:
         QCOMPARE(QApplication::applicationVersion(), u"9999.9999.9999"_s);
         QCOMPARE(QApplication::desktopFileName(), u"example.pellmoor.OrlavoCounter"_s);
         const QIcon icon = QApplication::windowIcon();
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        // Every size a title bar or dock of a scaled screen asks for.
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
+                                                       QSize(128, 128), QSize(256, 256)}));
     }
 
     void escapeDoesNotClose()

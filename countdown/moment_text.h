@@ -28,15 +28,17 @@ public:
     // Whether `settings` have the locale and formats this reader was built for.
     bool IsFor(const RegionalSettings &settings) const;
 
-    // The date in the short-date format, one blank, the time of day in the
-    // long time format less its time-zone field and with CLDR's day periods
-    // written as AM/PM; the time is written at midnight too.
+    // The date in the short-date format (or, in another calendar than the
+    // Gregorian one, as ICU writes it in that calendar), one blank, the time
+    // of day in the long time format less its time-zone field and with
+    // CLDR's day periods written as AM/PM; the time is written at midnight too.
     QString MomentText(QDate date, QTime time) const;
 
     // Reads a date-and-time text back into a Moment: every text MomentText
-    // makes, and any text in plain numbers such as "01/01/2000 00:00:00". A
-    // two-digit year is the one nearest to `referenceYear`. Nothing when the
-    // text names no moment.
+    // makes, in the settings' calendar, and any text in plain numbers such
+    // as "01/01/2000 00:00:00", always Gregorian. A two-digit year is the
+    // one nearest to (Gregorian) `referenceYear`. Nothing when the text
+    // names no moment.
     std::optional<Moment> MomentFromText(QStringView text, int referenceYear) const;
 
 private:
@@ -44,6 +46,8 @@ private:
     QLocale m_locale;
     QString m_shortDateFormat;
     QString m_longTimeFormat;
+    QString m_calendar;
+    QLocale m_calendarLocale;
     std::shared_ptr<const Formats> m_formats;
 };
 

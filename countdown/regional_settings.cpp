@@ -1,5 +1,7 @@
 #include "regional_settings.h"
 
+#include "locale_calendar.h"
+
 namespace Countdown {
 
 RegionalSettings RegionalSettings::FromLocale(const QLocale &locale)
@@ -9,7 +11,19 @@ RegionalSettings RegionalSettings::FromLocale(const QLocale &locale)
                             locale.timeFormat(QLocale::LongFormat),
                             locale.groupSeparator(),
                             locale.zeroDigit(),
-                            locale.negativeSign()};
+                            locale.negativeSign(),
+                            DefaultCalendarOf(locale.territory()),
+                            locale};
+}
+
+RegionalSettings RegionalSettings::FromSystem()
+{
+    // Qt's system locale answers for each category from its own variable,
+    // but names only one locale; the calendar goes with the formats.
+    RegionalSettings settings = FromLocale(QLocale::system());
+    settings.calendarLocale = SystemTimeLocale();
+    settings.calendar = DefaultCalendarOf(settings.calendarLocale.territory());
+    return settings;
 }
 
 } // namespace Countdown

@@ -111,7 +111,7 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
 
 fMain::SettingsSource fMain::SystemSettings()
 {
-    return [] { return Countdown::RegionalSettings::FromLocale(QLocale::system()); };
+    return [] { return Countdown::RegionalSettings::FromSystem(); };
 }
 
 FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)

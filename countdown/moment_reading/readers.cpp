@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace Countdown::detail {
 
-std::optional<Moment> MomentFields::ToMoment() const
+std::optional<Moment> MomentFields::ToMoment(const CalendarDates *calendar) const
 {
     if (!year || !month || !day || !hour || !minute)
         return std::nullopt;
@@ -18,7 +18,13 @@ std::optional<Moment> MomentFields::ToMoment() const
         hourOfDay = *hour % 12 + (*amPmMarker == AmPmMarker::Pm ? 12 : 0);
     }
 
-    const Moment moment{*year, *month, *day, hourOfDay, *minute, second.value_or(0)};
+    Moment moment{*year, *month, *day, hourOfDay, *minute, second.value_or(0)};
+    if (calendar) {
+        const std::optional<QDate> date = calendar->GregorianDate(era, *year, *month, *day);
+        if (!date)
+            return std::nullopt;
+        moment = Moment::FromDateAndTime(*date, moment.TimeOfDay());
+    }
     if (!moment.IsValid())
         return std::nullopt;
     return moment;
@@ -43,6 +49,16 @@ public:
     {
         while (!AtEnd() && m_text[m_position] == u' ')
             ++m_position;
+    }
+
+    // A number with an optional minus sign in front, hyphen or U+2212.
+    std::optional<int> SignedNumber(int fewestDigits, int mostDigits)
+    {
+        const bool negative = !AtEnd() && (m_text[m_position] == u'-' || m_text[m_position] == QChar(0x2212));
+        if (negative)
+            ++m_position;
+        const std::optional<int> number = Number(fewestDigits, mostDigits);
+        return number && negative ? std::optional(-*number) : number;
     }
 
     std::optional<int> Number(int fewestDigits, int mostDigits)
@@ -105,7 +121,7 @@ bool Keep(std::optional<Value> &field, std::optional<Value> read)
 }
 
 bool ReadField(TextCursor &cursor, const FormatToken &field, bool twelveHourClock, const LocaleWords &words,
-               int referenceYear, MomentFields &fields)
+               int referenceYear, bool inCalendar, MomentFields &fields)
 {
     const qsizetype letters = field.text.size();
     switch (field.text.front().unicode()) {
@@ -120,7 +136,13 @@ bool ReadField(TextCursor &cursor, const FormatToken &field, bool twelveHourCloc
             const std::optional<int> twoDigits = cursor.Number(2, 2);
             return Keep(fields.year, twoDigits ? std::optional(YearNearest(*twoDigits, referenceYear)) : std::nullopt);
         }
+        // The Buddhist year of 9999 has five digits; the Persian and Hijri
+        // years before their first are negative.
+        if (inCalendar)
+            return Keep(fields.year, cursor.SignedNumber(letters, 5));
         return Keep(fields.year, cursor.Number(letters == 4 ? 4 : 1, 4));
+    case u'G':
+        return inCalendar && Keep(fields.era, cursor.TakeWord(words.eras));
     case u'h':
     case u'H':
         fields.twelveHourClock = twelveHourClock && field.text.front() == u'h';
@@ -185,7 +207,8 @@ std::optional<QList<Number>> NumbersOf(QStringView text)
 } // namespace
 
 std::optional<Moment> ReadMomentByFormat(QStringView foldedText, const QList<FormatToken> &format,
-                                         bool twelveHourClock, const LocaleWords &words, int referenceYear)
+                                         bool twelveHourClock, const LocaleWords &words, int referenceYear,
+                                         const CalendarDates *calendar)
 {
     TextCursor cursor(foldedText);
     MomentFields fields;
@@ -193,14 +216,14 @@ std::optional<Moment> ReadMomentByFormat(QStringView foldedText, const QList<For
     for (const FormatToken &token : format) {
         const bool read = token.kind == FormatToken::Kind::Literal
             ? cursor.Literal(token.text)
-            : ReadField(cursor, token, twelveHourClock, words, referenceYear, fields);
+            : ReadField(cursor, token, twelveHourClock, words, referenceYear, calendar != nullptr, fields);
         if (!read)
             return std::nullopt;
     }
     cursor.SkipBlanks();
     if (!cursor.AtEnd())
         return std::nullopt;
-    return fields.ToMoment();
+    return fields.ToMoment(calendar);
 }
 
 std::optional<Moment> ReadMomentFromNumbers(QStringView foldedText, const QList<QChar> &dateFieldOrder,

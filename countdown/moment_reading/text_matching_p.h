@@ -60,6 +60,7 @@ struct LocaleWords {
     QList<Word<AmPmMarker>> plainAmPmMarkers;   // the locale's own, then "am" and "pm"
     QList<Word<int>> months;    // long, short and narrow, format and stand-alone
     QList<Word<int>> weekdays;  // long and short, format and stand-alone
+    QList<Word<int>> eras;      // of the calendar the date is written in, where not the Gregorian one
 
     static LocaleWords AmPmOnly(const QLocale &locale);
     static LocaleWords All(const QLocale &locale);

@@ -1,7 +1,9 @@
 #include "all_locales.h"
+#include "calendar_dates/calendar_dates_p.h"
 #include "countdown_refresh.h"
 #include "figure_text.h"
 #include "fixed_clock.h"
+#include "locale_calendar.h"
 #include "locale_settings.h"
 #include "moment_reading/format_tokens_p.h"
 #include "recording_window.h"
@@ -33,8 +35,9 @@ QSet<char32_t> DigitScripts(QStringView text)
     return zeros;
 }
 
-// The ASCII letters of a shown text that neither the locale's words nor the
-// quoted text of its formats account for: format letters written as they stand.
+// The ASCII letters of a shown text that neither the locale's words (its
+// calendar's eras among them) nor the quoted text of its formats account
+// for: format letters written as they stand.
 QString StrayFormatLetters(QString text, const RegionalSettings &settings)
 {
     const QLocale &locale = settings.locale;
@@ -42,6 +45,11 @@ QString StrayFormatLetters(QString text, const RegionalSettings &settings)
     for (int month = 1; month <= 12; ++month) {
         for (const QLocale::FormatType type : {QLocale::LongFormat, QLocale::ShortFormat})
             words << locale.monthName(month, type) << locale.standaloneMonthName(month, type);
+    }
+    if (settings.calendar != CalendarName::Gregorian) {
+        const detail::CalendarDates dates(settings.calendarLocale, settings.calendar);
+        for (const auto &era : dates.EraWords())
+            words << era.text;
     }
     for (const QString &format : {settings.shortDateFormat, settings.longTimeFormat}) {
         for (const detail::FormatToken &token : detail::TokeniseDateTimeFormat(format)) {

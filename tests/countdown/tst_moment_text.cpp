@@ -13,7 +13,9 @@ using TestSupport::SettingsFor;
 namespace {
 
 // Moments from 1932 to 2067: both ends of each month kind, leap days, and the
-// times of day where 12-hour clocks and day boundaries turn.
+// times of day where 12-hour clocks and day boundaries turn; years spread from
+// 1 to 9999; and each month's 28th in the morning and the evening, among which
+// is the moment whose text is widest.
 QList<Moment> MomentGrid()
 {
     const QList<QDate> dates{{1932, 1, 1},   {1935, 2, 28},  {1944, 2, 29}, {1951, 4, 30}, {1968, 7, 31},
@@ -25,6 +27,13 @@ QList<Moment> MomentGrid()
     for (const QDate date : dates) {
         for (const QTime time : times)
             grid.append(Moment::FromDateAndTime(date, time));
+    }
+    for (const QDate date : {QDate(1, 1, 1), QDate(99, 12, 31), QDate(622, 7, 16), QDate(1000, 3, 21),
+                             QDate(1582, 10, 15), QDate(2500, 6, 30), QDate(5000, 9, 22), QDate(9999, 12, 31)})
+        grid.append(Moment::FromDateAndTime(date, QTime(13, 5, 9)));
+    for (int month = 1; month <= 12; ++month) {
+        for (const int hour : {10, 22})
+            grid.append(Moment::FromDateAndTime(QDate(1998, month, 28), QTime(hour, 58, 58)));
     }
     return grid;
 }

@@ -3,6 +3,7 @@
 #include "countdown_refresh.h"
 #include "figure_text.h"
 #include "fixed_clock.h"
+#include "locale_calendar.h"
 #include "recording_window.h"
 
 #include <QTest>
@@ -31,12 +32,15 @@ private slots:
         QVERIFY2(LocaleOf("LC_TIME") != LocaleOf("LC_NUMERIC"), "run with LC_TIME and LC_NUMERIC of two locales");
     }
 
-    // Formats and words from LC_TIME; digits, grouping symbol and minus sign from LC_NUMERIC.
+    // Formats, words and calendar from LC_TIME; digits, grouping symbol and
+    // minus sign from LC_NUMERIC.
     void eachSettingFromItsCategory()
     {
         const QLocale time = LocaleOf("LC_TIME");
         const QLocale numeric = LocaleOf("LC_NUMERIC");
-        const RegionalSettings settings = RegionalSettings::FromLocale(QLocale::system());
+        const RegionalSettings settings = RegionalSettings::FromSystem();
+        QCOMPARE(settings.calendar, DefaultCalendarOf(time.territory()));
+        QCOMPARE(settings.calendarLocale, time);
         QCOMPARE(settings.shortDateFormat, time.dateFormat(QLocale::ShortFormat));
         QCOMPARE(settings.longTimeFormat, time.timeFormat(QLocale::LongFormat));
         QCOMPARE(settings.groupSeparator, numeric.groupSeparator());
@@ -61,12 +65,13 @@ private slots:
         QFETCH(int, arrivals);
         QFETCH(int, sign);
         RecordingWindow window;
-        RefreshWindow(window, FixedClock(now), RegionalSettings::FromLocale(QLocale::system()));
+        RefreshWindow(window, FixedClock(now), RegionalSettings::FromSystem());
         QVERIFY2(window.unreadableText.isEmpty(), qPrintable(window.unreadableText));
         QCOMPARE(window.arrivals, arrivals);
         const double seconds = LeadingNumber(window.LabelText(LabelName::sSeconds));
         QCOMPARE((seconds > 0) - (seconds < 0), sign);
-        // Qt writes the date line in LC_NUMERIC's digits, and so do the figures.
+        // Qt writes the date line in LC_NUMERIC's digits, in every calendar,
+        // and so do the figures.
         const QLocale numeric = LocaleOf("LC_NUMERIC");
         for (const QString &text : std::as_const(window.labels)) {
             for (const char32_t c : text.toUcs4()) {

@@ -2,7 +2,9 @@
 // fifteen children (thirteen labels, a button, a timer) in the counter's
 // places and fonts, whose timer writes the same kinds of text into the same
 // three labels once a second: the date and time, the 24 pt headline figure
-// and the seconds figure. What the counter costs beyond it is its own.
+// and the seconds figure. Where the locale's region writes another calendar
+// it writes the date through ICU in that calendar, as the counter does, and
+// through Qt everywhere else. What the counter costs beyond it is its own.
 #include <QApplication>
 #include <QDateTime>
 #include <QFont>
@@ -11,6 +13,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <unicode/datefmt.h>
+
+#include "locale_calendar.h"
 
 using namespace Qt::StringLiterals;
 
@@ -78,11 +84,25 @@ int main(int argc, char *argv[])
     // The counter's time of day: the long format, without the zone.
     const QString timeFormat = locale.timeFormat(QLocale::LongFormat).remove(u" t"_s);
     const QDateTime target(QDate(2000, 1, 1), QTime(0, 0));
+    const QLocale timeLocale = Countdown::SystemTimeLocale();
+    const QString calendar = Countdown::DefaultCalendarOf(timeLocale.territory());
+    std::unique_ptr<icu::DateFormat> calendarDates;
+    if (calendar != Countdown::CalendarName::Gregorian) {
+        const QString name = timeLocale.name() + u"@calendar="_s + calendar;
+        calendarDates.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kShort,
+                                                                icu::Locale(name.toLatin1().constData())));
+    }
+    const auto dateText = [&](QDate date) {
+        if (!calendarDates)
+            return locale.toString(date, QLocale::ShortFormat);
+        icu::UnicodeString text;
+        calendarDates->format(double(date.startOfDay().toMSecsSinceEpoch()), text);
+        return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+    };
     const auto refresh = [&] {
         const QDateTime now = QDateTime::currentDateTime();
         const qint64 left = now.secsTo(target);
-        today->setText(locale.toString(now.date(), QLocale::ShortFormat) + u' '
-                       + locale.toString(now.time(), timeFormat));
+        today->setText(dateText(now.date()) + u' ' + locale.toString(now.time(), timeFormat));
         headline->setText(Headline(locale, left));
         seconds->setText(locale.toString(left));
     };

@@ -1,6 +1,9 @@
 // Time of one countdown refresh, against a window that keeps nothing but the
-// refresh's own state: a few chosen locales, the C locale (what Qt uses when
-// LANG is unset) and the slowest of every locale Qt knows.
+// refresh's own state: a few chosen locales, three of them with another
+// calendar than the Gregorian one, the C locale (what Qt uses when LANG is
+// unset) and the slowest of every locale Qt knows. Then the first refresh of
+// each day in the locales of another calendar, where ICU writes and reads a
+// new date.
 #include "countdown_refresh.h"
 
 #include <QElapsedTimer>
@@ -24,13 +27,13 @@ private:
     QString m_last;
 };
 
-// Refreshes a window `times` times, a second further on each time; as the
-// program does, the settings are read afresh at every refresh.
-void RefreshRepeatedly(NullWindow &window, const QLocale &locale, QDateTime &now, int times)
+// Refreshes a window `times` times, `step` seconds further on each time; as
+// the program does, the settings are read afresh at every refresh.
+void RefreshRepeatedly(NullWindow &window, const QLocale &locale, QDateTime &now, int times, int step = 1)
 {
     const Clock clock = [&now] { return now; };
     for (int i = 0; i < times; ++i) {
-        now = now.addSecs(1);
+        now = now.addSecs(step);
         RefreshWindow(window, clock, RegionalSettings::FromLocale(locale));
     }
 }
@@ -74,7 +77,7 @@ private slots:
     void refresh_data()
     {
         QTest::addColumn<QLocale>("locale");
-        for (const QString &name : {u"en_US"_s, u"de_DE"_s, u"ar_EG"_s})
+        for (const QString &name : {u"en_US"_s, u"de_DE"_s, u"ar_EG"_s, u"th_TH"_s, u"fa_IR"_s, u"ar_SA"_s})
             QTest::newRow(qPrintable(name)) << QLocale(name);
         QTest::newRow("C") << QLocale::c();
         const QLocale slowest = SlowestLocale();
@@ -87,6 +90,22 @@ private slots:
         QDateTime now = WorkedExample;
         QBENCHMARK {
             RefreshRepeatedly(window, locale, now, 1);
+        }
+    }
+
+    void refreshNewDay_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        for (const QString &name : {u"en_US"_s, u"th_TH"_s, u"fa_IR"_s, u"ar_SA"_s})
+            QTest::newRow(qPrintable(name)) << QLocale(name);
+    }
+    void refreshNewDay()
+    {
+        QFETCH(QLocale, locale);
+        NullWindow window;
+        QDateTime now = WorkedExample;
+        QBENCHMARK {
+            RefreshRepeatedly(window, locale, now, 1, 24 * 60 * 60);
         }
     }
 };

@@ -2,15 +2,20 @@
 """Prints bench/run's table, and each goal as a measurement against it,
 from the measurements it left in WORK.
 
-Usage: report.py WORK SECONDS FAMILIES   (FAMILIES: the font families installed)
+Usage: report.py WORK SECONDS FAMILIES [LOCALE...]
+  FAMILIES: the font families installed; LOCALE: those whose start-up was
+  measured as well (the counter and the bare window, each as orlavo_LOCALE
+  and bare_LOCALE)
 """
 import statistics, sys
 work, seconds, families = sys.argv[1], float(sys.argv[2]), sys.argv[3]
+calendar_locales = sys.argv[4:]
 programs = ("orlavo", "bare", "xclock")
 read = lambda name: open(f"{work}/{name}").read().split()
 # Each start-up line: milliseconds to the window mapped, then to its first complete picture.
+startup_programs = programs + tuple(f"{p}_{l}" for l in calendar_locales for p in ("orlavo", "bare"))
 startup_runs = {p: [[float(ms) for ms in line.split()] for line in open(f"{work}/startup-{p}").read().splitlines()]
-                for p in programs}
+                for p in startup_programs}
 runs = len(startup_runs["orlavo"])
 mapped = {p: min(run[0] for run in r) for p, r in startup_runs.items()}
 pictured = {p: min(run[1] for run in r) for p, r in startup_runs.items()}
@@ -19,7 +24,10 @@ rss = {p: float(read(f"rss-{p}")[0]) / 1024 for p in programs}
 cpu = {p: float(read(f"idle-{p}")[0]) for p in programs}
 wake = {p: float(read(f"idle-{p}")[1]) / seconds for p in programs}
 ticks = {p: dict(kv.split("=") for kv in read(f"ticks-{p}")) for p in ("orlavo", "xclock")}
-refresh = {line.split(",")[1].strip('"'): float(line.split(",")[3]) * 1000 for line in open(f"{work}/refresh")}
+read_refresh = lambda name: {line.split(",")[1].strip('"'): float(line.split(",")[3]) * 1000
+                             for line in open(f"{work}/{name}")}
+refresh = read_refresh("refresh")
+refresh_new_day = read_refresh("refresh-new-day")
 
 def row(name, values, fmt="{:.1f}", ratios=True):
     cells = [fmt.format(values[p]) if p in values else "" for p in programs]
@@ -41,8 +49,17 @@ for key, label in (("min_ms", "min"), ("median_ms", "median"), ("max_ms", "max")
     row(f"visible change after the second, {label}, ms", {p: float(t[key]) for p, t in ticks.items()}, ratios=False)
 row(f"seconds skipped / shown twice in {seconds:.0f} s",
     {p: f"{t['skipped']} / {t['twice']}" for p, t in ticks.items()}, "{}", ratios=False)
+for locale in calendar_locales:
+    print(f"| {locale}: start-up to its first complete picture, ms (best of {runs}) | "
+          f"{pictured[f'orlavo_{locale}']:.1f} | {pictured[f'bare_{locale}']:.1f} | | "
+          f"{pictured[f'orlavo_{locale}'] / pictured[f'bare_{locale}']:.2f} | |")
+    print(f"| {locale}: start-up to its first complete picture, ms (median of {runs}) | "
+          f"{pictured_median[f'orlavo_{locale}']:.1f} | {pictured_median[f'bare_{locale}']:.1f} | | "
+          f"{pictured_median[f'orlavo_{locale}'] / pictured_median[f'bare_{locale}']:.2f} | |")
 for locale, micros in refresh.items():
     print(f"| refresh, {locale}, µs | {micros:.1f} | | | | |")
+for locale, micros in refresh_new_day.items():
+    print(f"| first refresh of a day, {locale}, µs (no goal) | {micros:.1f} | | | | |")
 
 # Each goal: what was measured, what the goal asks, whether it is met.
 lag = lambda program, key: float(ticks[program][key])
@@ -64,6 +81,10 @@ goals = [
      and orlavo_ticks["skipped"] == "0" and orlavo_ticks["twice"] == "0", ""),
     (f"slowest refresh {max(refresh.values()):.1f} µs, goal under 20 µs", max(refresh.values()) < 20, ""),
 ]
+for locale in calendar_locales:
+    ours, bare = pictured[f"orlavo_{locale}"], pictured[f"bare_{locale}"]
+    goals.append((f"{locale}: start-up to its first complete picture {ours:.1f} ms, "
+                  f"goal at most 1.05 × bare in {locale} ({1.05 * bare:.1f} ms)", ours <= 1.05 * bare, ""))
 print()
 for measured, met, beside in goals:
     print(f"- {measured}: {'met' if met else 'missed'}{beside}")

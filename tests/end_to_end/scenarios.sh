@@ -2,8 +2,15 @@
 # End-to-end scenarios against the built program.
 # Usage: scenarios.sh SCENARIO PROGRAM SCREENSHOT_FOLDER [DESKTOP]
 #   DESKTOP: openbox (default), mutter, xfwm4 or wayland; see start_desktop
+#   SCENARIO may end in -in-LOCALE (arrival-in-th_TH): the dates and numbers
+#   of that locale, and with them its calendar, under American English.
 set -euo pipefail
 scenario=$1
+settings=(LC_ALL=en_US.UTF-8)
+if [[ $scenario == *-in-* ]]; then
+    settings=(LC_ALL= LANG=en_US.UTF-8 "LC_TIME=${scenario##*-in-}.UTF-8" "LC_NUMERIC=${scenario##*-in-}.UTF-8")
+    scenario=${scenario%-in-*}
+fi
 PROGRAM=$2
 SCREENSHOTS=$3
 wanted_desktop=${4:-openbox}
@@ -111,14 +118,14 @@ arrival)
     start_desktop "$wanted_desktop"
     start_other_window "other program"
     # A few seconds before the target, so that a slow start still shows the count.
-    start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
+    start_program "1999-12-31 23:59:55" "${settings[@]}"
     main=$(wait_for_window "Counting till 2000")
     figures_tick "$main"
     arrival=$(wait_for_window "Orlavo" 10)
     xwininfo -id "$main" 2>/dev/null | grep -q 'IsViewable' && fail "the counting window is still shown"
     xprop -id "$arrival" _NET_WM_STATE | grep -q '_NET_WM_STATE_ABOVE' || fail "arrival message is not kept above"
     stays_above_clicked_window "$arrival"
-    screenshot arrival-$desktop
+    screenshot "$1-$desktop"
     sleep 3
     [ "$(visible_windows_named Orlavo)" -eq 1 ] || fail "$(visible_windows_named Orlavo) arrival messages after 3 s"
     press_in "$arrival" Return
@@ -126,7 +133,7 @@ arrival)
     ;;
 late-start)
     start_desktop "$wanted_desktop"
-    start_program "2001-01-01 00:00:00" LC_ALL=en_US.UTF-8
+    start_program "2001-01-01 00:00:00" "${settings[@]}"
     for _ in $(seq "$(scaled_polls 4 0.02)"); do
         [ "$(visible_windows_named 'Counting till 2000')" -eq 0 ] || fail "the counting window was shown"
         [ "$(visible_windows_named Orlavo)" -eq 1 ] && break

@@ -3,6 +3,7 @@
 #include "platform_choice.h"
 #include "program_identity.h"
 #include "translators.h"
+#include "wayland_activation.h"
 #include "window_layout.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     ChoosePlatform();
+    KeepLauncherActivationToken();
 
     std::optional<QApplication> application;
     {

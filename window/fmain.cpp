@@ -6,6 +6,7 @@
 #include "pictures.h"
 #include "plural_count.h"
 #include "tick_schedule.h"
+#include "wayland_activation.h"
 #include "window_accessibility.h"
 
 #include <QApplication>
@@ -305,10 +306,14 @@ void fMain::AnnounceArrival()
     if (m_state != State::Counting)
         return;
     m_state = State::Arriving;
+    // On Wayland the message may take the focus only with a token asked for
+    // while this window still has it.
+    const QByteArray activationToken = ActivationTokenFrom(this);
     hide();
     const std::unique_ptr<QMessageBox> arrival(CreateArrivalMessage());
     // Where stay-on-top does not hold (Wayland), the message asks for the eye.
     arrival->show();
+    ActivateWithToken(arrival.get(), activationToken);
     arrival->activateWindow();
     QApplication::alert(arrival.get());
     arrival->exec();

@@ -92,8 +92,7 @@ bool Roundtrip(wl_display *display)
         }
         failed = wl_display_read_events(display) < 0 || wl_display_dispatch_pending(display) < 0;
     }
-    if (!answered)
-        wl_callback_destroy(sync);
+    wl_callback_destroy(sync);
     return answered;
 }
 

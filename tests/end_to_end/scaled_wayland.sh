@@ -14,6 +14,9 @@ SCREENSHOTS=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop.sh"
 desktop=weston
+# Under the sanitizers: full stacks, through which the leaks Qt's Wayland
+# plugin leaves at the end are told from the program's own.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 # The windows' background (the style's button face) and weston's.
 face=efefef
 

@@ -23,7 +23,8 @@ esac
 
 start_desktop
 use_private_user_folders
-start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The locale's formats with the texts in English (LANGUAGE=en); translated_window.sh reads the translations.
+start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 LANGUAGE=en QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 id=$(wait_for_window "Counting till 2000")
 # Prints the window titled "$1" and its children as read_window.py reads them.
 read_window() {
@@ -71,7 +72,7 @@ wait_until 2 no_window_named "About Orlavo Counter" || fail "About message still
 press_in "$id" alt+F4
 expect_exit 2 0
 
-start_frozen_program "2001-01-01 00:00:00" LC_ALL=$locale.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_frozen_program "2001-01-01 00:00:00" LC_ALL=$locale.UTF-8 LANGUAGE=en QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 arrival=$(wait_for_window "Orlavo")
 text=$(message_text "Orlavo")
 [ "$text" = "Orlavo has arrived.\\r\\nThe year of Aquarius.\\r\\nComputers aren't that fond of water.\\r\\n\

@@ -147,7 +147,8 @@ start_program_at() {
     shift
     local library
     library=$(faketime_library)
-    env -u QT_QPA_PLATFORM "$@" LD_PRELOAD="${preload_first:+$preload_first }$library" FAKETIME="$faked" \
+    # The language of the texts only from what the test gives, as the formats.
+    env -u QT_QPA_PLATFORM -u LANGUAGE "$@" LD_PRELOAD="${preload_first:+$preload_first }$library" FAKETIME="$faked" \
         FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 "$PROGRAM" >"$work/out" 2>"$work/err" &
     program_pid=$!
 }

@@ -90,7 +90,8 @@ window | german)
     locale=en_US
     [ "$scenario" = german ] && locale=de_DE
     start_desktop "$wanted_desktop"
-    start_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8
+    # German formats, English texts.
+    start_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 LANGUAGE=en
     id=$(wait_for_window "Counting till 2000")
     counting_window_is_right "$id"
     pointers_are_right "$id" 1

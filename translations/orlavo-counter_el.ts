@@ -64,7 +64,7 @@
     <message>
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
-        <translation>Σχετικά με το Orlavo Counter</translation>
+        <translation>Περί του Orlavo Counter</translation>
     </message>
 </context>
 <context>

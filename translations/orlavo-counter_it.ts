@@ -64,7 +64,7 @@
     <message>
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
-        <translation>Informazioni su Orlavo Counter</translation>
+        <translation>Info su Orlavo Counter</translation>
     </message>
 </context>
 <context>

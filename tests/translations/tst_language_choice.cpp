@@ -1,0 +1,146 @@
+#include <QProcess>
+#include <QTest>
+#include <QTranslator>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What show_texts prints: each name with its texts in order.
+using Texts = QMultiMap<QString, QString>;
+
+const QStringList EnglishCaptions{u"Today:"_s, u"Seconds:"_s, u"Minutes:"_s, u"Hours:"_s, u"Days:"_s, u"Months:"_s};
+
+// The texts the window and the About message show with no environment of
+// the user's but `settings` ("LANG=de_DE.UTF-8").
+QMap<QString, QStringList> TextsUnder(const QStringList &settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : environment.keys()) {
+        if (variable == u"LANGUAGE" || variable == u"LANG" || variable.startsWith(u"LC_"))
+            environment.remove(variable);
+    }
+    for (const QString &setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SHOW_TEXTS), {});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    QMap<QString, QStringList> texts;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        texts[line.section(u'=', 0, 0)] << line.section(u'=', 1);
+    return texts;
+}
+
+// `source` in the program's translation into `language`, as it is built.
+QString Translated(const QString &language, const char *context, const char *source)
+{
+    QTranslator translator;
+    if (!translator.load(u":/i18n/orlavo-counter_"_s + language))
+        return u"(no translation for %1)"_s.arg(language);
+    const QString text = translator.translate(context, source);
+    return text.isEmpty() ? QString::fromLatin1(source) : text;
+}
+
+} // namespace
+
+// The language of the texts is chosen as desktop programs choose it, the
+// formats go on following the regional settings of their own.
+class LanguageChoiceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choice_data()
+    {
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("language");  // empty: the English texts
+        QTest::addColumn<QString>("today");     // the formats the date and time are in
+        const QString german = u"14.04.98 11:17:13"_s;
+        const QString american = u"4/14/98 11:17:13 AM"_s;
+        const QString plainC = u"14 Apr 1998 11:17:13"_s;
+        QTest::newRow("LANG") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
+        QTest::newRow("LANG, a country of its own") << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s
+                                                    << u"14.04.98 11:17:13"_s;
+        QTest::newRow("LC_MESSAGES=C: German formats, English words")
+            << QStringList{u"LANG=de_DE.UTF-8"_s, u"LC_MESSAGES=C"_s} << QString() << german;
+        QTest::newRow("LC_MESSAGES: American formats, German words")
+            << QStringList{u"LANG=en_US.UTF-8"_s, u"LC_MESSAGES=de_DE.UTF-8"_s} << u"de"_s << american;
+        QTest::newRow("LC_ALL over LANG and LC_MESSAGES")
+            << QStringList{u"LC_ALL=de_DE.UTF-8"_s, u"LC_MESSAGES=fr_FR.UTF-8"_s, u"LANG=fr_FR.UTF-8"_s} << u"de"_s
+            << german;
+        QTest::newRow("LANGUAGE over LANG")
+            << QStringList{u"LANGUAGE=fr:de"_s, u"LANG=de_DE.UTF-8"_s} << u"fr"_s << german;
+        QTest::newRow("LANGUAGE: the first translated one")
+            << QStringList{u"LANGUAGE=ca:de"_s, u"LANG=ca_ES.UTF-8"_s} << u"de"_s << u"14/4/98 11:17:13"_s;
+        QTest::newRow("LANGUAGE: English before a translation")
+            << QStringList{u"LANGUAGE=en_GB:de"_s, u"LANG=de_DE.UTF-8"_s} << QString() << german;
+        QTest::newRow("LANGUAGE ignored under LC_ALL=C")
+            << QStringList{u"LANGUAGE=de"_s, u"LC_ALL=C"_s} << QString() << plainC;
+        QTest::newRow("LANGUAGE ignored under LANG=C.UTF-8")
+            << QStringList{u"LANGUAGE=de"_s, u"LANG=C.UTF-8"_s} << QString() << plainC;
+        QTest::newRow("POSIX") << QStringList{u"LC_ALL=POSIX"_s} << QString() << plainC;
+        QTest::newRow("nothing set") << QStringList{} << QString() << plainC;
+        QTest::newRow("English") << QStringList{u"LANG=en_US.UTF-8"_s} << QString() << american;
+        QTest::newRow("a language without a translation") << QStringList{u"LANG=ca_ES.UTF-8"_s} << QString()
+                                                           << u"14/4/98 11:17:13"_s;
+        QTest::newRow("Brazilian Portuguese") << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s
+                                              << u"14/04/1998 11:17:13"_s;
+        QTest::newRow("European Portuguese") << QStringList{u"LANG=pt_PT.UTF-8"_s} << u"pt_PT"_s
+                                             << u"14/04/98 11:17:13"_s;
+        QTest::newRow("traditional Chinese") << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"zh_TW"_s
+                                             << u"1998/4/14 上午11:17:13"_s;
+        QTest::newRow("simplified Chinese") << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"zh_CN"_s
+                                            << u"1998/4/14 11:17:13"_s;
+        QTest::newRow("Arabic") << QStringList{u"LANG=ar_EG.UTF-8"_s} << u"ar"_s << QString();
+        QTest::newRow("Hebrew by LANGUAGE") << QStringList{u"LANGUAGE=he"_s, u"LANG=en_US.UTF-8"_s} << u"he"_s
+                                            << american;
+    }
+    void choice()
+    {
+        QFETCH(QStringList, settings);
+        QFETCH(QString, language);
+        QFETCH(QString, today);
+        const QMap<QString, QStringList> texts = TextsUnder(settings);
+        QVERIFY2(!texts.isEmpty(), "show_texts did not run");
+        QCOMPARE(texts.value(u"language"_s), QStringList{language});
+        if (!today.isEmpty())
+            QCOMPARE(texts.value(u"today"_s), QStringList{today});
+        const bool rightToLeft = language == u"ar" || language == u"he";
+        QCOMPARE(texts.value(u"direction"_s), QStringList{rightToLeft ? u"rtl"_s : u"ltr"_s});
+        if (language.isEmpty()) {
+            // Exactly the texts as written.
+            QCOMPARE(texts.value(u"title"_s), QStringList{u"Counting till 2000"_s});
+            QCOMPARE(texts.value(u"caption"_s), EnglishCaptions);
+            QCOMPARE(texts.value(u"button"_s), QStringList{u"About Orlavo Counter"_s});
+            QCOMPARE(texts.value(u"about"_s), QStringList{u"About Orlavo Counter"_s});
+            QCOMPARE(texts.value(u"ok"_s), QStringList{u"OK"_s});
+            return;
+        }
+        QCOMPARE(texts.value(u"title"_s), QStringList{Translated(language, "fMain", "Counting till 2000")});
+        QCOMPARE(texts.value(u"caption"_s).value(0), Translated(language, "fMain", "Today:"));
+        QCOMPARE(texts.value(u"about"_s), QStringList{Translated(language, "Messages", "About Orlavo Counter")});
+    }
+
+    // Qt's own buttons in the language of the texts, from Qt's translation.
+    void qtsOwnButtons_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("Arabic") << u"ar_EG.UTF-8"_s << u"حسنًا"_s;
+        QTest::newRow("Korean") << u"ko_KR.UTF-8"_s << u"확인"_s;
+        QTest::newRow("Bulgarian") << u"bg_BG.UTF-8"_s << u"Добре"_s;
+        // Qt has no Greek translation: its English stands.
+        QTest::newRow("Greek") << u"el_GR.UTF-8"_s << u"OK"_s;
+    }
+    void qtsOwnButtons()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, ok);
+        QCOMPARE(TextsUnder({u"LANG="_s + locale}).value(u"ok"_s), QStringList{ok});
+    }
+};
+
+QTEST_MAIN(LanguageChoiceTest)
+#include "tst_language_choice.moc"

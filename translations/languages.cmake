@@ -21,3 +21,9 @@ foreach(ts_file IN LISTS orlavo_present_ts_files)
                             "in translations/languages.cmake")
     endif()
 endforeach()
+
+# The sources whose texts the translations carry.
+file(GLOB_RECURSE ORLAVO_TRANSLATED_SOURCES CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/window/*.cpp ${PROJECT_SOURCE_DIR}/window/*.h
+     ${PROJECT_SOURCE_DIR}/startup/*.cpp ${PROJECT_SOURCE_DIR}/startup/*.h
+     ${PROJECT_SOURCE_DIR}/resources/*.cpp)

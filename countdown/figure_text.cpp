@@ -101,4 +101,32 @@ double LeadingNumber(QStringView text)
     return number.startsWith('-') ? -infinity : infinity;
 }
 
+QString SpokenFigure(QStringView figureText)
+{
+    QString spoken;
+    spoken.reserve(figureText.size());
+    bool digitTaken = false;
+    bool significant = false;  // a digit other than a padding zero has come
+    char32_t lastZero = 0;
+    for (qsizetype i = 0; i < figureText.size();) {
+        const auto [c, length] = CodePointAt(figureText, i);
+        i += length;
+        if (!QChar::isDigit(c)) {
+            if (!digitTaken)
+                detail::AppendCodePoint(spoken, c);  // the sign, with its direction marks
+            continue;
+        }
+        digitTaken = true;
+        if (!significant && QChar::digitValue(c) == 0) {
+            lastZero = c;
+            continue;
+        }
+        significant = true;
+        detail::AppendCodePoint(spoken, c);
+    }
+    if (digitTaken && !significant)
+        detail::AppendCodePoint(spoken, lastZero);  // zero itself
+    return spoken;
+}
+
 } // namespace Countdown

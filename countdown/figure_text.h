@@ -28,4 +28,12 @@ QString FormatFigure(qint64 value, QStringView pattern, const RegionalSettings &
 // double.
 double LeadingNumber(QStringView text);
 
+// The figure of a FormatFigure text as a voice reads it: the same sign and
+// digits, without the grouping symbols and the padding zeros, so that a
+// speech synthesiser reads one number rather than each group, or each digit,
+// on its own ("54132167" for "000,054,132,167", "\u0665\u0664\u0661..." for
+// Arabic-Indic digits). What stands before the first digit is the sign; any
+// other character between the digits is dropped.
+QString SpokenFigure(QStringView figureText);
+
 } // namespace Countdown

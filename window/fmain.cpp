@@ -1,5 +1,6 @@
 #include "fmain.h"
 
+#include "figure_text.h"
 #include "fitted_label.h"
 #include "fonts.h"
 #include "messages.h"
@@ -40,13 +41,18 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
     return std::nullopt;  // the window's own
 }
 
-// What a screen reader hears for the headline showing `figure`: the headline
-// has no caption, so its name carries the figure and what it counts.
+// What a screen reader hears for the headline, `figure` as a voice reads it:
+// the headline has no caption, so its name carries the figure and what it counts.
 QString HeadlineName(const QString &figure)
 {
     //: What a screen reader says for the large figure: %1 is the number of seconds left until
     //: 1 January 2000 (2000 is that year), in the user's digits. Heard, never shown.
     return fMain::tr("%1 seconds till 2000", nullptr, PluralCount(figure)).arg(figure);
+}
+
+bool IsFigure(const WindowLayout::LabelPlace &place)
+{
+    return place.captionIndex == WindowLayout::NoIndex && place.name != Countdown::LabelName::lToday;
 }
 
 } // namespace
@@ -86,6 +92,11 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     sDays = m_labelsByName.value(Countdown::LabelName::sDays.toString());
     sMonths = m_labelsByName.value(Countdown::LabelName::sMonths.toString());
     lSeconds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // The figures are Tab stops, each read afresh by a screen reader when it
+    // comes to it; the headline has the focus first, so that the count is
+    // what a screen reader says as the window appears. Return and Enter go
+    // on to the window, which clicks the default button.
+    lSeconds->setFocus();
     // Each caption names its figure to a screen reader (labelled-by, label-for);
     // a caption's text has no mnemonic, so it takes no shortcut.
     for (const WindowLayout::LabelPlace &place : WindowLayout::Labels) {
@@ -128,6 +139,8 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
     // Absolute, so that a right-to-left text starts at the left as well.
     label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     label->setAutoFillBackground(place.opaque);
+    if (IsFigure(place))
+        label->setFocusPolicy(Qt::TabFocus);  // never by a click: the mouse user's focus stays
     if (place.captionIndex != WindowLayout::NoIndex) {
         Label1[place.captionIndex] = label;
         label->setProperty("index", place.captionIndex);
@@ -268,8 +281,12 @@ void fMain::SetLabelText(QStringView labelName, const QString &text)
 {
     QLabel *label = m_labelsByName.value(labelName.toString());
     label->setText(text);
-    if (label == lSeconds)
-        label->setAccessibleName(HeadlineName(text));
+    if (label == lToday)
+        return;
+    // A voice reads the figure as one number only without its groups and
+    // padding zeros; the screen keeps both.
+    const QString spoken = Countdown::SpokenFigure(text);
+    label->setAccessibleName(label == lSeconds ? HeadlineName(spoken) : spoken);
 }
 
 QString fMain::LabelText(QStringView labelName) const

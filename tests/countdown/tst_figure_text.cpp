@@ -109,6 +109,13 @@ private slots:
                      + separator + locale.toString(167));
         QCOMPARE(FormatFigure(-31622400, FigurePattern, settings),
                  locale.toString(-31) + separator + locale.toString(622) + separator + locale.toString(400));
+        // What a voice reads: the number as the locale writes it without groups.
+        QLocale ungrouped = locale;
+        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+        for (const qint64 value : {qint64(54132167), qint64(1000), qint64(1), qint64(0), qint64(-31622400)}) {
+            QCOMPARE(SpokenFigure(FormatFigure(value, HeadlinePattern, settings)), ungrouped.toString(value));
+            QCOMPARE(SpokenFigure(FormatFigure(value, FigurePattern, settings)), ungrouped.toString(value));
+        }
         for (const qint64 value : {qint64(1), qint64(999), qint64(0), qint64(-1), qint64(-999)})
             QCOMPARE(LeadingNumber(FormatFigure(value, FigurePattern, settings)), double(value));
         for (const qint64 value : {qint64(1000), qint64(54132167), qint64(std::numeric_limits<qint32>::max())})

@@ -143,7 +143,9 @@ private slots:
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->autoFillBackground(), opaque);
         QCOMPARE(int(label->alignment()), alignment);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // The figures are Tab stops, where a screen reader reads them afresh.
+        const bool isFigure = index < 0 && name != u"lToday"_s;
+        QCOMPARE(label->focusPolicy(), isFigure ? Qt::TabFocus : Qt::NoFocus);
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
@@ -221,7 +223,7 @@ private slots:
         QCOMPARE(window.lToday->text(), u"4/14/98 11:17:13 AM"_s);
         QCOMPARE(window.lSeconds->text(), u"000,054,132,167"_s);
         QCOMPARE(QAccessible::queryAccessibleInterface(window.lSeconds)->text(QAccessible::Name),
-                 u"000,054,132,167 seconds till 2000"_s);
+                 u"54132167 seconds till 2000"_s);
         QCOMPARE(window.sSeconds->text(), u"54,132,167"_s);
         QCOMPARE(window.sMinutes->text(), u"902,203"_s);
         QCOMPARE(window.sHours->text(), u"15,037"_s);
@@ -329,22 +331,33 @@ private slots:
     void returnAndEnterClickTheButton_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("toTheButton");  // else to the window, as when the button has no focus
-        QTest::newRow("Return, window") << int(Qt::Key_Return) << false;
-        QTest::newRow("keypad Enter, window") << int(Qt::Key_Enter) << false;
-        QTest::newRow("Return, focused button") << int(Qt::Key_Return) << true;
-        QTest::newRow("keypad Enter, focused button") << int(Qt::Key_Enter) << true;
+        QTest::addColumn<QString>("focused");  // the child with the focus, or none
+        QTest::newRow("Return, headline") << int(Qt::Key_Return) << u"lSeconds"_s;
+        QTest::newRow("keypad Enter, headline") << int(Qt::Key_Enter) << u"lSeconds"_s;
+        QTest::newRow("Return, figure line") << int(Qt::Key_Return) << u"sDays"_s;
+        QTest::newRow("Return, button") << int(Qt::Key_Return) << u"cmdAbout"_s;
+        QTest::newRow("keypad Enter, button") << int(Qt::Key_Enter) << u"cmdAbout"_s;
+        QTest::newRow("Return, no child") << int(Qt::Key_Return) << QString();
     }
     void returnAndEnterClickTheButton()
     {
         QFETCH(int, key);
-        QFETCH(bool, toTheButton);
+        QFETCH(QString, focused);
         FixedClock clock;
         fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(QApplication::focusWidget(), window.cmdAbout);
+        // The headline has the focus first, so that a screen reader says the count at once.
+        QCOMPARE(QApplication::focusWidget(), window.lSeconds);
+        QWidget *target = &window;
+        if (!focused.isEmpty()) {
+            target = window.findChild<QWidget *>(focused);
+            target->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), target);
+        } else {
+            QApplication::focusWidget()->clearFocus();
+        }
         KeyPressWatch watch;
         qApp->installEventFilter(&watch);
 
@@ -355,7 +368,7 @@ private slots:
         });
         window.Timer1->stop();
         const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-        QTest::keyClick(toTheButton ? static_cast<QWidget *>(window.cmdAbout) : &window, Qt::Key(key), keypad);
+        QTest::keyClick(target, Qt::Key(key), keypad);
         QVERIFY(*seen);
         QCOMPARE(watch.pressed.value(0), key);
         QCOMPARE(window.sSeconds->text(), u"1"_s);
@@ -393,8 +406,9 @@ private slots:
         closer.start(50);
 
         QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(window.lSeconds, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(window.cmdAbout, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(watch.pressed, (QList<int>{key, key}));
+        QCOMPARE(watch.pressed, (QList<int>{key, key, key}));
         QCOMPARE(clicks.count(), 0);
     }
 };

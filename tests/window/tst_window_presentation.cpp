@@ -114,7 +114,7 @@ private slots:
         // A main window, whose title a screen reader reads out.
         QCOMPARE(named(&window)->role(), QAccessible::Window);
         QCOMPARE(named(&window)->text(QAccessible::Name), u"Counting till 2000"_s);
-        QCOMPARE(named(window.lSeconds)->text(QAccessible::Name), u"000.054.132.167 seconds till 2000"_s);
+        QCOMPARE(named(window.lSeconds)->text(QAccessible::Name), u"54132167 seconds till 2000"_s);
         QCOMPARE(named(window.lSeconds)->text(QAccessible::Description), QString());
         QCOMPARE(named(window.cmdAbout)->text(QAccessible::Name), u"About Orlavo Counter"_s);
         QCOMPARE(window.cmdAbout->text(), u"?"_s);
@@ -132,10 +132,66 @@ private slots:
             const auto labelFor = caption->relations(QAccessible::Labelled);
             QCOMPARE(labelFor.size(), 1);
             QCOMPARE(labelFor.first().first, named(figure));
-            // Linked without a shortcut, so no key takes the focus to a label.
-            QCOMPARE(figure->focusPolicy(), Qt::NoFocus);
+            // Linked without a shortcut, so no key but Tab takes the focus to a label.
+            QCOMPARE(figure->focusPolicy(), figure == window.lToday ? Qt::NoFocus : Qt::TabFocus);
         }
         QVERIFY(named(window.lSeconds)->relations(QAccessible::Label).isEmpty());
+    }
+
+    // What a screen reader gets for each figure, by name and by any text
+    // interface, is one number in the locale's digits, without the groups and
+    // padding zeros the screen shows: a voice reads "54,132,167" or "٥٤٬١٣٢٬١٦٧"
+    // as three numbers and the padded headline digit by digit.
+    void spokenFigures_data()
+    {
+        QTest::addColumn<QString>("localeName");
+        QTest::addColumn<QStringList>("figures");  // headline, seconds, minutes, hours, days, months
+        const QStringList western{u"54132167"_s, u"54132167"_s, u"902203"_s, u"15037"_s, u"627"_s, u"21"_s};
+        for (const QString &name : {u"en_US"_s, u"de_DE"_s, u"ru_RU"_s, u"hi_IN"_s, u"ja_JP"_s, u"zh_TW"_s})
+            QTest::newRow(qPrintable(name)) << name << western;
+        QTest::newRow("ar_EG") << u"ar_EG"_s
+                               << QStringList{u"٥٤١٣٢١٦٧"_s, u"٥٤١٣٢١٦٧"_s, u"٩٠٢٢٠٣"_s, u"١٥٠٣٧"_s, u"٦٢٧"_s, u"٢١"_s};
+        QTest::newRow("fa_IR") << u"fa_IR"_s
+                               << QStringList{u"۵۴۱۳۲۱۶۷"_s, u"۵۴۱۳۲۱۶۷"_s, u"۹۰۲۲۰۳"_s, u"۱۵۰۳۷"_s, u"۶۲۷"_s, u"۲۱"_s};
+    }
+    void spokenFigures()
+    {
+        QFETCH(QString, localeName);
+        QFETCH(QStringList, figures);
+        fMain window(TestSupport::FixedClock(), Locale(localeName));
+        window.Form_Load();
+        const std::array<QLabel *, 6> labels{window.lSeconds, window.sSeconds, window.sMinutes,
+                                             window.sHours,   window.sDays,    window.sMonths};
+        const QString separator = QLocale(localeName).groupSeparator();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            QAccessibleInterface *figure = QAccessible::queryAccessibleInterface(labels[i]);
+            const QString expected = i == 0 ? figures[0] + u" seconds till 2000"_s : figures[int(i)];
+            QCOMPARE(figure->text(QAccessible::Name), expected);
+            if (QAccessibleTextInterface *text = figure->textInterface())
+                QCOMPARE(text->text(0, text->characterCount()), expected);
+        }
+        // The screen keeps the padded headline and the grouped figures.
+        QVERIFY(window.lSeconds->text().contains(separator));
+        QVERIFY(window.sSeconds->text().contains(separator));
+        QCOMPARE(window.lSeconds->text().size(), 12 + 3 * separator.size());
+    }
+
+    // Tab goes from the headline, where the focus starts, through the figure
+    // lines in screen order to the button and round again.
+    void tabVisitsTheFigures()
+    {
+        fMain window(TestSupport::FixedClock(), Locale(u"en_US"_s));
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QList<QWidget *> order{window.lSeconds, window.sSeconds, window.sMinutes, window.sHours,
+                                     window.sDays,    window.sMonths,  window.cmdAbout, window.lSeconds};
+        QList<QWidget *> visited{QApplication::focusWidget()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, order);
     }
 
     // A new colour scheme while the program runs: the window takes the new

@@ -1,28 +1,23 @@
 #!/usr/bin/env bash
 # What a screen reader learns of the window through AT-SPI, under German or
 # American regional settings at a frozen moment (14 April 1998, 11:17:13): a
-# main window, every label's text as that locale shows it, each caption
+# main window, every label's text as that locale shows it (each figure as
+# one number without its groups, as a voice reads it), each caption
 # linked to its figure, the headline with its figure and what it counts, the
 # button named; then the About message's and the arrival message's texts,
 # line for line.
 # Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER [LOCALE]   (de_DE or en_US)
-set -euo pipefail
-here=$(dirname "$0")
-source "$here/desktop.sh"
-on_a_session_bus_of_its_own "$@"
-PROGRAM=$1
-SCREENSHOTS=$2
+source "$(dirname "$0")/assistive_desktop.sh"
 locale=${3:-de_DE}
 
-# The date and time as the locale writes them, and its digit-grouping symbol.
+# The date and time as the locale writes them. The figures are named as a
+# voice reads them, without the locale's groups.
 case "$locale" in
-de_DE) today="14.04.98 11:17:13" group=. ;;
-en_US) today="4/14/98 11:17:13 AM" group=, ;;
+de_DE) today="14.04.98 11:17:13" ;;
+en_US) today="4/14/98 11:17:13 AM" ;;
 *) fail "no expected texts for locale $locale" ;;
 esac
 
-start_desktop
-use_private_user_folders
 # The locale's formats with the texts in English (LANGUAGE=en); translated_window.sh reads the translations.
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 LANGUAGE=en QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 id=$(wait_for_window "Counting till 2000")
@@ -41,17 +36,17 @@ seen=$(read_window "Counting till 2000")
 
 # role, name, description, labelled by, label for: the window, then its children
 tab=$'\t'
-expected=$(sed "s/,/$group/g; s#TODAY#$today#; s/|/$tab/g" <<'TABLE'
+expected=$(sed "s#TODAY#$today#; s/|/$tab/g" <<'TABLE'
 frame|Counting till 2000|||
 label|Today:|||TODAY
 label|TODAY||Today:|
-label|000,054,132,167 seconds till 2000|||
-label|Seconds:|||54,132,167
-label|54,132,167||Seconds:|
-label|Minutes:|||902,203
-label|902,203||Minutes:|
-label|Hours:|||15,037
-label|15,037||Hours:|
+label|54132167 seconds till 2000|||
+label|Seconds:|||54132167
+label|54132167||Seconds:|
+label|Minutes:|||902203
+label|902203||Minutes:|
+label|Hours:|||15037
+label|15037||Hours:|
 label|Days:|||627
 label|627||Days:|
 label|Months:|||21

@@ -11,10 +11,18 @@
 
 orca_here=$(dirname "${BASH_SOURCE[0]}")
 
-# Orca runs once per user: it will not start beside another of the user's.
-another_orca_runs() {
-    pgrep -u "$(id -u)" -x orca >/dev/null
-}
+# Orca runs once per user: it will not start while it finds another Orca
+# process of the user's, and `orca --replace` ends every other one. Run in a
+# process namespace of its own, it sees no other Orca and none sees it; the
+# namespace ends with it, speech-dispatcher and all. Where the user cannot
+# make namespaces, the array stays empty.
+private_orca=()
+if [ "$(id -u)" -eq 0 ]; then
+    private_orca=(unshare --pid --mount-proc --kill-child)
+else
+    private_orca=(unshare --map-current-user --pid --mount-proc --kill-child)
+fi
+"${private_orca[@]}" true 2>/dev/null || private_orca=()
 
 # The settings of a user of the desktop keyboard layout (the Orca key is
 # Insert, the review keys are on the keypad), without braille or sounds.
@@ -57,13 +65,9 @@ start_orca() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null \
         || fail "the accessibility bus did not start"
-    run_in_background orca --debug-file "$orca_log" >"$work/orca.out" 2>&1
+    [ ${#private_orca[@]} -gt 0 ] || fail "no process namespace for Orca"
+    run_in_background "${private_orca[@]}" orca --debug-file "$orca_log" >"$work/orca.out" 2>&1
     wait_until 15 heard_so_far_is "Screen reader on." || fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
-    # speech-dispatcher, started by Orca, leaves its process group; it ends with the session too.
-    local speech_pid
-    speech_pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
-    [ -n "$speech_pid" ] || fail "speech-dispatcher did not start: $(cat "$work/orca.out")"
-    echo "$speech_pid" >>"$work/process-groups"
 }
 
 # Everything Orca has said, one utterance a line, from utterance $1 (0 is the first).
@@ -117,4 +121,19 @@ expect_heard_since() {
 $actual
 expected:
 $expected"
+}
+
+# Checks that utterance $1 is the headline's count, "N seconds till 2000
+# label.", with the figure the program showed as Orca read it: the seconds
+# to go from the ticking start at 23:59:$((60 - to_go)) when the program was
+# started at $2 (date +%s.%N), give or take a second for the start-up and
+# for Orca's reading.
+count_heard_is_current() {
+    local utterance=$1 started=$2 figure
+    [ "$(wc -l <<<"$utterance")" -eq 1 ] || fail "Orca said more than the count: $utterance"
+    figure=$(sed -n 's/^\([0-9]*\) seconds till 2000 label\.$/\1/p' <<<"$utterance")
+    [ -n "$figure" ] || fail "Orca said \"$utterance\", not the count"
+    awk -v figure="$figure" -v to_go="$to_go" -v started="$started" -v now="$(date +%s.%N)" \
+        'BEGIN { expected = to_go - (now - started); exit !(figure >= expected - 1.5 && figure <= expected + 1.5) }' \
+        || fail "Orca said $figure seconds to go, $(awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { print n - s }') s after a start $to_go s before the target"
 }

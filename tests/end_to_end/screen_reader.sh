@@ -1,46 +1,47 @@
 #!/usr/bin/env bash
 # What a user of the Orca screen reader hears, with Orca itself on the
-# desktop: the window as it appears, Orca's own keypad Enter keys in the
-# window (never taken by the program), flat review line by line, the About
-# message, and later the arrival message, each in full; and no word while
-# the figures tick.
+# desktop: the count as the window appears, the current figures on Tab and
+# on Orca's "where am I", Orca's own keypad keys in the window (never taken
+# by the program), flat review line by line, the About message; later, not
+# a word while the figures tick except the answers to the user's keys, and
+# the arrival message once, in full.
 # Usage: screen_reader.sh PROGRAM SCREENSHOT_FOLDER
-# Exits 77 (skipped) when the user runs an Orca already, beside which
-# Orca does not start.
-set -euo pipefail
-here=$(dirname "$0")
-source "$here/desktop.sh"
-on_a_session_bus_of_its_own "$@"
-PROGRAM=$1
-SCREENSHOTS=$2
+# Exits 77 (skipped) where no process namespace can be made for Orca, which
+# would meet the user's other Orcas; under CI=true that is a failure.
+source "$(dirname "$0")/assistive_desktop.sh"
 source "$here/orca_speech.sh"
 
-if another_orca_runs; then
-    echo "SKIP: an Orca of this user runs already; Orca runs once per user"
+if [ ${#private_orca[@]} -eq 0 ]; then
+    [ "${CI:-}" = true ] && fail "no process namespace for a private Orca (unshare refused)"
+    echo "SKIP: no process namespace for a private Orca (unshare refused)"
     exit 77
 fi
-
-start_desktop
-use_private_user_folders
 start_orca
 
 # The worked example's moment, standing still, so that the texts are known.
+# The headline has the focus: the count is said as the window appears.
 first=$(heard_count)
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8
 main=$(wait_for_window "Counting till 2000")
-expect_heard_since "$first" "Counting till 2000 frame." "About Orlavo Counter push button."
+expect_heard_since "$first" "Counting till 2000 frame." "54132167 seconds till 2000 label."
 
 # Keypad Enter is Orca's "where am I", Orca+keypad Enter reads the title:
 # Orca answers, and the program opens nothing.
-expect_heard_for_key "$main" KP_Enter "About Orlavo Counter push button."
+expect_heard_for_key "$main" KP_Enter "54132167 seconds till 2000 label."
 wait_out_double_press
 expect_heard_for_key "$main" Insert+KP_Enter "Counting till 2000"
-sleep "$(awk -v k="$time_scale" 'BEGIN { print 0.5 * k }')"
+sleep "$(scaled_seconds 0.5)"
 [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ] || fail "keypad Enter opened the About message"
+
+# Tab goes through the figure lines, each said with its caption, to the button.
+for line in "Seconds: 54132167 label." "Minutes: 902203 label." "Hours: 15037 label." "Days: 627 label." \
+    "Months: 21 label." "About Orlavo Counter push button." "54132167 seconds till 2000 label."; do
+    expect_heard_for_key "$main" Tab "$line"
+done
 
 # Flat review from the top of the window, line by line, then back.
 expect_heard_for_key "$main" Insert+KP_Home "Today: 4/14/98 11:17:13 AM"
-for line in "000,054,132,167 seconds till 2000" "Seconds: 54,132,167" "Minutes: 902,203" "Hours: 15,037" \
+for line in "54132167 seconds till 2000" "Seconds: 54132167" "Minutes: 902203" "Hours: 15037" \
     "Days: 627" "About Orlavo Counter" "Months: 21"; do
     expect_heard_for_key "$main" KP_Page_Up "$line"
 done
@@ -51,23 +52,47 @@ expect_heard_for_key "$main" Return "alert About Orlavo Counter." \
     "Orlavo Counter / Idrisel, Pellmoor, Netherlands / orlavo@pellmoor.example." "OK push button."
 about=$(wait_for_window "About Orlavo Counter" 3)
 screenshot screen-reader-about
-expect_heard_for_key "$about" Return "Counting till 2000 frame." "About Orlavo Counter push button."
+expect_heard_for_key "$about" Return "Counting till 2000 frame." "54132167 seconds till 2000 label."
 close_window "$main"
 expect_exit 5 0
 
-# A few seconds before the target, ticking: not a word while the figures
-# change, then the arrival message in full.
+# Ticking towards the target: the count as the window appears, then "where
+# am I" at two later seconds gives the figure of that second each time,
+# not a copy; not a word between; then the arrival message once.
+to_go=16
 first=$(heard_count)
-start_program "1999-12-31 23:59:53" LC_ALL=en_US.UTF-8
+log_lines=$(wc -l <"$orca_log")
+started=$(date +%s.%N)
+start_program "1999-12-31 23:59:$((60 - to_go))" LC_ALL=en_US.UTF-8
 main=$(wait_for_window "Counting till 2000")
-expect_heard_since "$first" "Counting till 2000 frame." "About Orlavo Counter push button."
-first=$(heard_count)
-arrival=$(wait_for_window "Orlavo" 10)
-ticks=$(grep -c 'accessible-name for \[label | 000,000,000,00' "$orca_log" || true)
-[ "$ticks" -ge 3 ] || fail "Orca saw $ticks changes of the headline before the arrival"
-expect_heard_since "$first" "alert Orlavo." \
-    "Orlavo has arrived. / The year of Aquarius. / Computers aren't that fond of water. / Experiencing beserk PC problems? / Pellmoor NL / orlavo@pellmoor.example." \
-    "OK push button."
+wait_until 5 heard_enough_since "$first" frame count || true
+[ "$(heard "$first" | head -n1)" = "Counting till 2000 frame." ] || fail "Orca said first: $(heard "$first")"
+heard_at_appearance=$(heard "$first" | sed -n 2p)
+count_heard_is_current "$heard_at_appearance" "$started"
+first=$((first + 2))
+figures=("$heard_at_appearance")
+for _ in 1 2; do
+    sleep "$(scaled_seconds 2)"
+    [ -z "$(heard "$first")" ] || fail "Orca spoke unasked while the figures ticked: $(heard "$first")"
+    press_in "$main" KP_Enter
+    wait_until 5 heard_enough_since "$first" answer || true
+    count_heard_is_current "$(heard "$first")" "$started"
+    figures+=("$(heard "$first")")
+    first=$((first + 1))
+done
+[ "${figures[0]}" != "${figures[1]}" ] && [ "${figures[1]}" != "${figures[2]}" ] \
+    || fail "Orca said the same figure at different seconds: ${figures[*]}"
+
+arrival=$(wait_for_window "Orlavo" 20)
+ticks=$(tail -n +"$((log_lines + 1))" "$orca_log" | grep -c 'accessible-name for \[label | [0-9]* seconds till 2000\]' || true)
+[ "$ticks" -ge 8 ] || fail "Orca saw $ticks changes of the headline before the arrival"
+arrival_message=("alert Orlavo."
+    "Orlavo has arrived. / The year of Aquarius. / Computers aren't that fond of water. / Experiencing beserk PC problems? / Pellmoor NL / orlavo@pellmoor.example"
+    "OK push button.")
+expect_heard_since "$first" "${arrival_message[@]}"
+# Said once: another second later, still only the one message.
+sleep "$(scaled_seconds 1.5)"
+expect_heard_since "$first" "${arrival_message[@]}"
 screenshot screen-reader-arrival
 # Return ends the program on its press. Qt holds each key event until the
 # screen reader has seen it, and frees none it still holds at the end: the
@@ -77,4 +102,4 @@ wait_until 2 takes_focus "$arrival" || fail "the arrival message did not take th
 xdotool keydown Return
 expect_exit 2 0
 xdotool keyup Return
-echo "PASS: screen reader (Orca saw the headline change $ticks times and said nothing)"
+echo "PASS: screen reader (heard ${figures[*]}; Orca saw the headline change $ticks times and said nothing unasked)"

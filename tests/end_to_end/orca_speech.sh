@@ -123,17 +123,21 @@ expected:
 $expected"
 }
 
-# Checks that utterance $1 is the headline's count, "N seconds till 2000
-# label.", with the figure the program showed as Orca read it: the seconds
-# to go from the ticking start at 23:59:$((60 - to_go)) when the program was
-# started at $2 (date +%s.%N), give or take a second for the start-up and
-# for Orca's reading.
+# Checks that utterance $1 is a figure of the seconds to go, "$3N$4" (by
+# default the headline's "N seconds till 2000 label."), and that N is the
+# figure the program showed as Orca read it: the seconds to go from a
+# ticking start $to_go s before the target when the program was started at
+# $2 (date +%s.%N), give or take a second for the start-up and for Orca's
+# reading. A copy Orca kept from before is off by the seconds since.
 count_heard_is_current() {
-    local utterance=$1 started=$2 figure
+    local utterance=$1 started=$2 before=${3:-} after=${4:- seconds till 2000 label.} figure now
+    now=$(date +%s.%N)
     [ "$(wc -l <<<"$utterance")" -eq 1 ] || fail "Orca said more than the count: $utterance"
-    figure=$(sed -n 's/^\([0-9]*\) seconds till 2000 label\.$/\1/p' <<<"$utterance")
-    [ -n "$figure" ] || fail "Orca said \"$utterance\", not the count"
-    awk -v figure="$figure" -v to_go="$to_go" -v started="$started" -v now="$(date +%s.%N)" \
+    figure=${utterance#"$before"}
+    figure=${figure%"$after"}
+    [[ "$before$figure$after" = "$utterance" && "$figure" =~ ^[0-9]+$ ]] \
+        || fail "Orca said \"$utterance\", not the count as \"${before}N$after\""
+    awk -v figure="$figure" -v to_go="$to_go" -v started="$started" -v now="$now" \
         'BEGIN { expected = to_go - (now - started); exit !(figure >= expected - 1.5 && figure <= expected + 1.5) }' \
-        || fail "Orca said $figure seconds to go, $(awk -v s="$started" -v n="$(date +%s.%N)" 'BEGIN { print n - s }') s after a start $to_go s before the target"
+        || fail "Orca said $figure seconds to go, $(awk -v s="$started" -v n="$now" 'BEGIN { print n - s }') s after a start $to_go s before the target"
 }

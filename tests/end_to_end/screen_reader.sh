@@ -58,7 +58,8 @@ expect_exit 5 0
 
 # Ticking towards the target: the count as the window appears, then "where
 # am I" at two later seconds gives the figure of that second each time,
-# not a copy; not a word between; then the arrival message once.
+# not a copy, and so does Tab to the seconds line; not a word between; then
+# the arrival message once.
 to_go=16
 first=$(heard_count)
 log_lines=$(wc -l <"$orca_log")
@@ -82,17 +83,27 @@ for _ in 1 2; do
 done
 [ "${figures[0]}" != "${figures[1]}" ] && [ "${figures[1]}" != "${figures[2]}" ] \
     || fail "Orca said the same figure at different seconds: ${figures[*]}"
+# Tab to the seconds line, where the focus stays, still unspoken, until the arrival.
+sleep "$(scaled_seconds 1)"
+press_in "$main" Tab
+wait_until 5 heard_enough_since "$first" answer || true
+count_heard_is_current "$(heard "$first")" "$started" "Seconds: " " label."
+figures+=("$(heard "$first")")
+first=$((first + 1))
 
 arrival=$(wait_for_window "Orlavo" 20)
 ticks=$(tail -n +"$((log_lines + 1))" "$orca_log" | grep -c 'accessible-name for \[label | [0-9]* seconds till 2000\]' || true)
 [ "$ticks" -ge 8 ] || fail "Orca saw $ticks changes of the headline before the arrival"
-arrival_message=("alert Orlavo."
-    "Orlavo has arrived. / The year of Aquarius. / Computers aren't that fond of water. / Experiencing beserk PC problems? / Pellmoor NL / orlavo@pellmoor.example"
-    "OK push button.")
-expect_heard_since "$first" "${arrival_message[@]}"
+# Orca ends the message's last line with a full stop or not, as the object
+# that had the focus before leads it to; both are the message.
+arrival_message="alert Orlavo
+Orlavo has arrived. / The year of Aquarius. / Computers aren't that fond of water. / Experiencing beserk PC problems? / Pellmoor NL / orlavo@pellmoor.example
+OK push button"
+wait_until 5 heard_enough_since "$first" alert message button || true
+[ "$(heard "$first" | sed 's/\.$//')" = "$arrival_message" ] || fail "Orca said at the arrival: $(heard "$first")"
 # Said once: another second later, still only the one message.
 sleep "$(scaled_seconds 1.5)"
-expect_heard_since "$first" "${arrival_message[@]}"
+[ "$(heard "$first" | sed 's/\.$//')" = "$arrival_message" ] || fail "Orca said after the arrival: $(heard "$first")"
 screenshot screen-reader-arrival
 # Return ends the program on its press. Qt holds each key event until the
 # screen reader has seen it, and frees none it still holds at the end: the

@@ -46,7 +46,9 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
 QString HeadlineName(const QString &figure)
 {
     //: What a screen reader says for the large figure: %1 is the number of seconds left until
-    //: 1 January 2000 (2000 is that year), in the user's digits. Heard, never shown.
+    //: 1 January 2000 (2000 is that year), in the user's digits and without group separators,
+    //: so that a voice reads one number. It is the first thing heard as the window appears.
+    //: Heard, never shown.
     return fMain::tr("%1 seconds till 2000", nullptr, PluralCount(figure)).arg(figure);
 }
 

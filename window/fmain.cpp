@@ -97,7 +97,7 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     // The figures are Tab stops, each read afresh by a screen reader when it
     // comes to it; the headline has the focus first, so that the count is
     // what a screen reader says as the window appears. Return and Enter go
-    // on to the window, which clicks the default button. Screen readers say
+    // on to the window, which clicks the default button. Orca says
     // nothing when a label's name changes, so the ticking stays silent to
     // the last second, focused or not; the arrival message is what announces.
     lSeconds->setFocus();

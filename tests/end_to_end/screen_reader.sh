@@ -21,7 +21,7 @@ start_orca
 # The worked example's moment, standing still, so that the texts are known.
 # The headline has the focus: the count is said as the window appears.
 first=$(heard_count)
-start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8
+start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8 LANGUAGE=en
 main=$(wait_for_window "Counting till 2000")
 expect_heard_since "$first" "Counting till 2000 frame." "54132167 seconds till 2000 label."
 
@@ -65,7 +65,7 @@ if title=$(german fMain "Counting till 2000") && headline=$(german fMain "%1 sec
     && seconds_caption=$(german fMain "Seconds:"); then
     [ "$title" != "Counting till 2000" ] || fail "the German title is the English one"
     first=$(heard_count)
-    start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8
+    start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
     # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
     main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
     expect_heard_since "$first" "$title frame." "${headline//%1/54132167} label."
@@ -84,7 +84,7 @@ to_go=16
 first=$(heard_count)
 log_lines=$(wc -l <"$orca_log")
 started=$(date +%s.%N)
-start_program "1999-12-31 23:59:$((60 - to_go))" LC_ALL=en_US.UTF-8
+start_program "1999-12-31 23:59:$((60 - to_go))" LC_ALL=en_US.UTF-8 LANGUAGE=en
 main=$(wait_for_window "Counting till 2000")
 wait_until 5 heard_enough_since "$first" frame count || true
 [ "$(heard "$first" | head -n1)" = "Counting till 2000 frame." ] || fail "Orca said first: $(heard "$first")"

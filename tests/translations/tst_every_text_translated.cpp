@@ -45,11 +45,14 @@ QStringList Untranslated(const QStringList &texts)
 }
 
 // What a widget shows or tells a screen reader of its own; the figures and
-// the date are the count's, not words.
+// the date are the count's, not words, and so is a figure line's name, its
+// figure as a voice reads it.
 QStringList WordsOf(const QWidget *widget)
 {
-    QStringList words{widget->accessibleName(), widget->accessibleDescription(), widget->toolTip(),
-                      widget->whatsThis()};
+    static const QRegularExpression figure(u"^\\d+$"_s);
+    QStringList words{widget->accessibleDescription(), widget->toolTip(), widget->whatsThis()};
+    if (!figure.match(widget->accessibleName()).hasMatch())
+        words << widget->accessibleName();
     if (widget->isWindow())
         words << widget->windowTitle();
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget))

@@ -5,7 +5,8 @@ from the measurements it left in WORK.
 Usage: report.py WORK SECONDS FAMILIES [LOCALE...]
   FAMILIES: the font families installed; LOCALE: those whose start-up was
   measured as well (the counter and the bare window, each as orlavo_LOCALE
-  and bare_LOCALE)
+  and bare_LOCALE, and with only the locale's dates and numbers as
+  orlavo_LOCALE_dates and bare_LOCALE_dates)
 """
 import statistics, sys
 work, seconds, families = sys.argv[1], float(sys.argv[2]), sys.argv[3]
@@ -13,7 +14,9 @@ calendar_locales = sys.argv[4:]
 programs = ("orlavo", "bare", "xclock")
 read = lambda name: open(f"{work}/{name}").read().split()
 # Each start-up line: milliseconds to the window mapped, then to its first complete picture.
-startup_programs = programs + tuple(f"{p}_{l}" for l in calendar_locales for p in ("orlavo", "bare"))
+calendar_runs = [(l + v, label) for l in calendar_locales
+                 for v, label in (("", l), ("_dates", f"{l} dates and numbers under English"))]
+startup_programs = programs + tuple(f"{p}_{r}" for r, _ in calendar_runs for p in ("orlavo", "bare"))
 startup_runs = {p: [[float(ms) for ms in line.split()] for line in open(f"{work}/startup-{p}").read().splitlines()]
                 for p in startup_programs}
 runs = len(startup_runs["orlavo"])
@@ -28,6 +31,10 @@ read_refresh = lambda name: {line.split(",")[1].strip('"'): float(line.split(","
                              for line in open(f"{work}/{name}")}
 refresh = read_refresh("refresh")
 refresh_new_day = read_refresh("refresh-new-day")
+first_refresh = {}
+for line in open(f"{work}/first-refresh"):
+    locale, ms, _ = line.split()
+    first_refresh[locale] = min(first_refresh.get(locale, float("inf")), float(ms))
 
 def row(name, values, fmt="{:.1f}", ratios=True):
     cells = [fmt.format(values[p]) if p in values else "" for p in programs]
@@ -49,17 +56,17 @@ for key, label in (("min_ms", "min"), ("median_ms", "median"), ("max_ms", "max")
     row(f"visible change after the second, {label}, ms", {p: float(t[key]) for p, t in ticks.items()}, ratios=False)
 row(f"seconds skipped / shown twice in {seconds:.0f} s",
     {p: f"{t['skipped']} / {t['twice']}" for p, t in ticks.items()}, "{}", ratios=False)
-for locale in calendar_locales:
-    print(f"| {locale}: start-up to its first complete picture, ms (best of {runs}) | "
-          f"{pictured[f'orlavo_{locale}']:.1f} | {pictured[f'bare_{locale}']:.1f} | | "
-          f"{pictured[f'orlavo_{locale}'] / pictured[f'bare_{locale}']:.2f} | |")
-    print(f"| {locale}: start-up to its first complete picture, ms (median of {runs}) | "
-          f"{pictured_median[f'orlavo_{locale}']:.1f} | {pictured_median[f'bare_{locale}']:.1f} | | "
-          f"{pictured_median[f'orlavo_{locale}'] / pictured_median[f'bare_{locale}']:.2f} | |")
+for run, label in calendar_runs:
+    for kind, values in ((f"best of {runs}", pictured), (f"median of {runs}", pictured_median)):
+        print(f"| {label}: start-up to its first complete picture, ms ({kind}) | "
+              f"{values[f'orlavo_{run}']:.1f} | {values[f'bare_{run}']:.1f} | | "
+              f"{values[f'orlavo_{run}'] / values[f'bare_{run}']:.2f} | |")
 for locale, micros in refresh.items():
     print(f"| refresh, {locale}, µs | {micros:.1f} | | | | |")
 for locale, micros in refresh_new_day.items():
     print(f"| first refresh of a day, {locale}, µs (no goal) | {micros:.1f} | | | | |")
+for locale, ms in first_refresh.items():
+    print(f"| first refresh of a process, {locale}, ms (best of {runs}; no goal) | {ms:.2f} | | | | |")
 
 # Each goal: what was measured, what the goal asks, whether it is met.
 lag = lambda program, key: float(ticks[program][key])
@@ -81,10 +88,10 @@ goals = [
      and orlavo_ticks["skipped"] == "0" and orlavo_ticks["twice"] == "0", ""),
     (f"slowest refresh {max(refresh.values()):.1f} µs, goal under 20 µs", max(refresh.values()) < 20, ""),
 ]
-for locale in calendar_locales:
-    ours, bare = pictured[f"orlavo_{locale}"], pictured[f"bare_{locale}"]
-    goals.append((f"{locale}: start-up to its first complete picture {ours:.1f} ms, "
-                  f"goal at most 1.05 × bare in {locale} ({1.05 * bare:.1f} ms)", ours <= 1.05 * bare, ""))
+for run, label in calendar_runs:
+    ours, bare = pictured[f"orlavo_{run}"], pictured[f"bare_{run}"]
+    goals.append((f"{label}: start-up to its first complete picture {ours:.1f} ms, "
+                  f"goal at most 1.05 × bare ({1.05 * bare:.1f} ms)", ours <= 1.05 * bare, ""))
 print()
 for measured, met, beside in goals:
     print(f"- {measured}: {'met' if met else 'missed'}{beside}")

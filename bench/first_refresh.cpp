@@ -1,0 +1,46 @@
+// The first countdown refresh of a process, where the locale's calendar
+// makes its ICU formatter: prints its milliseconds for the locale named on
+// the command line ("th_TH"), then those of the second refresh.
+#include "countdown_refresh.h"
+
+#include <QElapsedTimer>
+#include <cstdio>
+
+using namespace Countdown;
+
+namespace {
+
+class NullWindow : public CountdownWindow {
+public:
+    void SetLabelText(QStringView, const QString &text) override { m_last = text; }
+    QString LabelText(QStringView) const override { return m_last; }
+    void SetTimerPeriod(int) override {}
+    void AnnounceArrival() override {}
+    void ReportUnreadableMoment(const QString &, const QString &) override {}
+
+private:
+    QString m_last;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: first-refresh LOCALE\n");
+        return 2;
+    }
+    const QLocale locale(QString::fromLocal8Bit(argv[1]));
+    QDateTime now({1998, 4, 14}, {11, 17, 13});
+    const Clock clock = [&now] { return now; };
+    NullWindow window;
+    QElapsedTimer timer;
+    timer.start();
+    RefreshWindow(window, clock, RegionalSettings::FromLocale(locale));
+    const qint64 first = timer.nsecsElapsed();
+    now = now.addSecs(1);
+    timer.restart();
+    RefreshWindow(window, clock, RegionalSettings::FromLocale(locale));
+    std::printf("%.3f %.3f\n", double(first) / 1e6, double(timer.nsecsElapsed()) / 1e6);
+    return 0;
+}

@@ -142,9 +142,12 @@ std::optional<QDate> CalendarDates::GregorianDate(std::optional<int> era, int ye
 
 int CalendarDates::YearAtMiddleOf(int gregorianYear) const
 {
-    UErrorCode status = U_ZERO_ERROR;
-    m_calendar->setTime(NoonOf(QDate(gregorianYear, 7, 1)), status);
-    return m_calendar->get(UCAL_YEAR, status);
+    if (!m_lastYear || m_lastYear->first != gregorianYear) {
+        UErrorCode status = U_ZERO_ERROR;
+        m_calendar->setTime(NoonOf(QDate(gregorianYear, 7, 1)), status);
+        m_lastYear.emplace(gregorianYear, m_calendar->get(UCAL_YEAR, status));
+    }
+    return m_lastYear->second;
 }
 
 } // namespace Countdown::detail

@@ -17,9 +17,9 @@
 namespace Countdown::detail {
 
 // The short date of one locale in one calendar. Made once for a set of
-// settings; it keeps the last day it wrote and the last it read, as a
-// refresh asks about the same day all day long and ICU's Umm al-Qura
-// calendar takes some 10 µs for each.
+// settings; it keeps the last day it wrote, the last it read and the last
+// year it was asked about, as a refresh asks about the same day all day
+// long and ICU's Umm al-Qura calendar takes some 10 µs for each.
 //
 // Not for use on two threads at once: ICU's formatters are not.
 class CalendarDates {
@@ -62,6 +62,7 @@ private:
     mutable QDate m_lastWritten;
     mutable QString m_lastWrittenText;
     mutable std::optional<LastRead> m_lastRead;
+    mutable std::optional<std::pair<int, int>> m_lastYear;  // Gregorian, then this calendar's
 };
 
 // Splits an ICU date pattern ("d/M/y G", "y 'г'."): runs of one ASCII

@@ -13,16 +13,19 @@ RegionalSettings RegionalSettings::FromLocale(const QLocale &locale)
                             locale.zeroDigit(),
                             locale.negativeSign(),
                             DefaultCalendarOf(locale.territory()),
-                            locale};
+                            locale,
+                            locale.textDirection()};
 }
 
 RegionalSettings RegionalSettings::FromSystem()
 {
     // Qt's system locale answers for each category from its own variable,
-    // but names only one locale; the calendar goes with the formats.
+    // but names only one locale (that of the messages); the calendar and the
+    // direction go with the formats.
     RegionalSettings settings = FromLocale(QLocale::system());
     settings.calendarLocale = SystemTimeLocale();
     settings.calendar = DefaultCalendarOf(settings.calendarLocale.territory());
+    settings.textDirection = settings.calendarLocale.textDirection();
     return settings;
 }
 

@@ -28,9 +28,13 @@ struct RegionalSettings {
     QString negativeSign;  // with the direction marks some locales give it
     QString calendar;        // CLDR's name of it: "gregorian", "buddhist", "persian", "islamic-umalqura"
     QLocale calendarLocale;  // whose pattern and era names of that calendar the date takes
+    // The direction the formats' language is written in: the date line reads
+    // right to left where it is, even when its text holds no letter.
+    Qt::LayoutDirection textDirection = Qt::LeftToRight;
 
     static RegionalSettings FromLocale(const QLocale &locale);
-    // The system's settings: formats and calendar from LC_TIME, numbers from LC_NUMERIC.
+    // The system's settings: formats, calendar and their direction from
+    // LC_TIME, numbers from LC_NUMERIC.
     static RegionalSettings FromSystem();
 };
 

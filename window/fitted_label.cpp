@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 
@@ -16,14 +17,27 @@ struct Placement {
     bool Fits() const { return fitsWidth && fitsHeight; }
 };
 
-// At the left, with ink that hangs out to the left of the line's start (a
-// bold T's bar) moved in, or centred; on the baseline the font gives it. Only
-// ink that would leave the room above or below moves the line, and only as
-// far as the ink needs.
-Placement Place(const TextLine &line, QSize area, const QRect &room, bool centred)
+enum class Side { Left, Right, Centre };
+
+// Against the left, with ink that hangs out to the left of the line's start
+// (a bold T's bar) moved in; against the right likewise, on a whole pixel; or
+// centred. On the baseline the font gives it. Only ink that would leave the
+// room above or below moves the line, and only as far as the ink needs.
+Placement Place(const TextLine &line, QSize area, const QRect &room, Side side)
 {
     const QRectF ink = line.Ink();
-    const qreal x = centred ? (area.width() - line.Advance()) / 2 : std::max(0.0, -std::floor(ink.left()));
+    qreal x = 0;
+    switch (side) {
+    case Side::Left:
+        x = std::max(0.0, -std::floor(ink.left()));
+        break;
+    case Side::Right:
+        x = std::floor(area.width() - std::max(line.Advance(), ink.right()));
+        break;
+    case Side::Centre:
+        x = (area.width() - line.Advance()) / 2;
+        break;
+    }
     Placement placement{QPointF(x, line.Ascent()), {}};
     if (ink.isEmpty())
         return placement;
@@ -48,7 +62,23 @@ QFont AtSize(QFont font, qreal pointSize)
     return font;
 }
 
+// The side of an alignment made absolute (QStyle::visualAlignment).
+Side SideOf(Qt::Alignment visual)
+{
+    if (visual & Qt::AlignHCenter)
+        return Side::Centre;
+    return visual & Qt::AlignRight ? Side::Right : Side::Left;
+}
+
 } // namespace
+
+void FittedLabel::SetTextDirection(Qt::LayoutDirection direction)
+{
+    if (direction == m_textDirection)
+        return;
+    m_textDirection = direction;
+    update();
+}
 
 void FittedLabel::SetRoom(const QRect &room)
 {
@@ -78,20 +108,23 @@ const FittedLabel::Fit &FittedLabel::CurrentFit() const
     const QString &text = this->text();
     const QSize area = contentsRect().size();
     const QRect room = RoomInContents();
-    if (m_fit.shown && m_fit.text == text && m_fit.font == font() && m_fit.area == area && m_fit.room == room)
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+    const Qt::LayoutDirection direction = m_textDirection;
+    if (m_fit.shown && m_fit.text == text && m_fit.font == font() && m_fit.area == area && m_fit.room == room
+        && m_fit.alignment == alignment && m_fit.direction == direction)
         return m_fit;
 
-    const bool centred = alignment() & Qt::AlignHCenter;
-    m_fit = Fit{text, font(), area, room, TextLine(text, font()), {}, {}};
-    Placement placement = Place(*m_fit.shown, area, room, centred);
+    const Side side = SideOf(alignment);
+    m_fit = Fit{text, font(), area, room, alignment, direction, TextLine(text, font(), direction), {}, {}};
+    Placement placement = Place(*m_fit.shown, area, room, side);
     if (!placement.Fits()) {
         // A new text as wide and as tall as the last one that did not fit (the
         // next second's figures, mostly) takes the same size without a search.
         const QSizeF needed = placement.ink.size();
         if (m_lastSearch && m_lastSearch->font == font() && m_lastSearch->area == area && m_lastSearch->room == room
             && m_lastSearch->needed == needed) {
-            m_fit.shown.emplace(text, AtSize(font(), m_lastSearch->pointSize));
-            placement = Place(*m_fit.shown, area, room, centred);
+            m_fit.shown.emplace(text, AtSize(font(), m_lastSearch->pointSize), direction);
+            placement = Place(*m_fit.shown, area, room, side);
         } else {
             // Width and ink height both scale with the size: start from the
             // ratio, then step down until hinting no longer pushes it over.
@@ -100,8 +133,8 @@ const FittedLabel::Fit &FittedLabel::CurrentFit() const
                                          room.height() / std::max(1.0, needed.height()));
             qreal size = std::max(FloorPointSize, std::min(base - 0.25, base * ratio));
             for (;;) {
-                m_fit.shown.emplace(text, AtSize(font(), size));
-                placement = Place(*m_fit.shown, area, room, centred);
+                m_fit.shown.emplace(text, AtSize(font(), size), direction);
+                placement = Place(*m_fit.shown, area, room, side);
                 if (placement.Fits() || size <= FloorPointSize)
                     break;
                 size = std::max(FloorPointSize, size - 0.25);
@@ -116,13 +149,13 @@ const FittedLabel::Fit &FittedLabel::CurrentFit() const
         const QFont floorFont = m_fit.shown->Font();
         const QFontMetricsF metrics(floorFont);
         int fitting = 0;
-        int tooWide = room.right() + 1;
+        int tooWide = side == Side::Right ? area.width() - room.left() : room.right() + 1;
         std::optional<TextLine> best;
         Placement bestPlacement = placement;
         while (tooWide - fitting > 1) {
             const int width = (fitting + tooWide) / 2;
-            TextLine elided(metrics.elidedText(text, Qt::ElideRight, width, Qt::TextSingleLine), floorFont);
-            const Placement tried = Place(elided, area, room, centred);
+            TextLine elided(metrics.elidedText(text, Qt::ElideRight, width, Qt::TextSingleLine), floorFont, direction);
+            const Placement tried = Place(elided, area, room, side);
             if (tried.fitsWidth) {
                 fitting = width;
                 best.emplace(std::move(elided));
@@ -149,6 +182,11 @@ QFont FittedLabel::ShownFont() const
 QString FittedLabel::ShownText() const
 {
     return CurrentFit().shown->Text();
+}
+
+const TextLine &FittedLabel::ShownLine() const
+{
+    return *CurrentFit().shown;
 }
 
 void FittedLabel::DrawShownText(QPainter &painter, const QRect &area) const

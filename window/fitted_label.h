@@ -12,7 +12,9 @@
 // label, and only then is drawn smaller until it fits, down to a readable
 // floor; below that it is elided rather than cut through a glyph. The
 // label's place, size and text() stay as they are; what its text draws
-// outside the label the parent paints (DrawOverhang).
+// outside the label the parent paints (DrawOverhang). The text stands against
+// the side its alignment gives, in the label's layout direction unless the
+// alignment is absolute.
 class FittedLabel : public QLabel {
     Q_OBJECT
 
@@ -22,15 +24,21 @@ public:
     // The smallest size a text is drawn at, in points.
     static constexpr qreal FloorPointSize = 6.0;
 
+    // The direction the text reads in as a paragraph; by default that of its
+    // first letter with a direction. Where the line stands is the alignment's.
+    void SetTextDirection(Qt::LayoutDirection direction);
+    Qt::LayoutDirection TextDirection() const { return m_textDirection; }
+
     // Where the text may draw, in the parent's coordinates: free room around
-    // the label that touches no other control. The text still starts at the
-    // label's left edge. Without a room the label's own rectangle is all.
+    // the label that touches no other control. The text still stands against
+    // the label's edge. Without a room the label's own rectangle is all.
     void SetRoom(const QRect &room);
     QRect Room() const;
 
     // What the label draws: its own font and text where they fit.
     QFont ShownFont() const;
     QString ShownText() const;
+    const TextLine &ShownLine() const;
     // Draws the shown text into `area`, which stands for the contents rectangle;
     // nothing beyond the painter's own clip cuts it.
     void DrawShownText(QPainter &painter, const QRect &area) const;
@@ -52,6 +60,8 @@ private:
         QFont font;
         QSize area;
         QRect room;  // in contents coordinates
+        Qt::Alignment alignment;  // as it applies in the label's direction
+        Qt::LayoutDirection direction;
         std::optional<TextLine> shown;
         QPointF start;  // the shown line's start on its baseline, in contents coordinates
         QRect ink;      // whole pixels, in contents coordinates
@@ -68,6 +78,7 @@ private:
     QPoint ContentsOrigin() const;  // the contents rectangle's top left, in the parent
 
     std::optional<QRect> m_room;
+    Qt::LayoutDirection m_textDirection = Qt::LayoutDirectionAuto;
     mutable Fit m_fit;
     mutable std::optional<SizeSearch> m_lastSearch;
     QRegion m_paintedOverhang;

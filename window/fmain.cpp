@@ -93,7 +93,7 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     sHours = m_labelsByName.value(Countdown::LabelName::sHours.toString());
     sDays = m_labelsByName.value(Countdown::LabelName::sDays.toString());
     sMonths = m_labelsByName.value(Countdown::LabelName::sMonths.toString());
-    lSeconds->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_dateLine = qobject_cast<FittedLabel *>(lToday);
     // The figures are Tab stops, each read afresh by a screen reader when it
     // comes to it; the headline has the focus first, so that the count is
     // what a screen reader says as the window appears. Return and Enter go
@@ -113,10 +113,10 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     cmdAbout->setObjectName(u"cmdAbout"_s);
     //: What a screen reader says for the "?" button, which shows the About message. Heard, never shown.
     cmdAbout->setAccessibleName(tr("About Orlavo Counter"));
-    cmdAbout->setGeometry(WindowLayout::FromTwips(WindowLayout::ButtonTwips));
     cmdAbout->setFont(ComicFont(18, QFont::Bold));
     cmdAbout->setDefault(true);
     connect(cmdAbout, &QPushButton::clicked, this, &fMain::cmdAbout_Click);
+    PlaceChildren();
 
     UsePointersForScreen();
 
@@ -136,12 +136,8 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
     auto *label = new FittedLabel(tr(place.initialText.toUtf8().constData()), this);
     label->setObjectName(place.name.toString());
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(WindowLayout::FromTwips(place.twips));
-    label->SetRoom(WindowLayout::TextRoom(place));
     if (const std::optional<QFont> own = FontFor(place.font))
         label->setFont(*own);
-    // Absolute, so that a right-to-left text starts at the left as well.
-    label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     label->setAutoFillBackground(place.opaque);
     if (IsFigure(place))
         label->setFocusPolicy(Qt::TabFocus);  // never by a click: the mouse user's focus stays
@@ -160,6 +156,31 @@ void fMain::UsePointersForScreen()
     const qreal ratio = devicePixelRatioF();
     setCursor(PointerCursor(u":/pictures/hourglass-pointer.xpm"_s, ratio));
     cmdAbout->setCursor(PointerCursor(u":/pictures/arrow-hourglass-pointer.xpm"_s, ratio));
+}
+
+void fMain::PlaceChildren()
+{
+    // Where the texts read right to left the window is mirrored, as such a
+    // desktop mirrors programs: every place flipped across the window, so
+    // that the children keep their distance from its right edge, texts set
+    // against the right of their labels, free room taken towards the left.
+    if (!cmdAbout)
+        return;  // not all made yet
+    const Qt::LayoutDirection direction = layoutDirection();
+    const auto place = [&](const QRect &twips) {
+        return QStyle::visualRect(direction, rect(), WindowLayout::FromTwips(twips));
+    };
+    // Absolute, so that a text that reads the other way stands on the same side.
+    const Qt::Alignment side = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (qsizetype i = 0; i < m_fittedLabels.size(); ++i) {
+        const WindowLayout::LabelPlace &layout = WindowLayout::Labels[size_t(i)];
+        FittedLabel *label = m_fittedLabels[i];
+        label->setGeometry(place(layout.twips));
+        label->SetRoom(QStyle::visualRect(direction, rect(), WindowLayout::TextRoom(layout)));
+        label->setAlignment(label == lSeconds ? Qt::AlignHCenter | Qt::AlignTop
+                                              : side | Qt::AlignAbsolute | Qt::AlignTop);
+    }
+    cmdAbout->setGeometry(place(WindowLayout::ButtonTwips));
 }
 
 void fMain::UseButtonFace()
@@ -195,6 +216,9 @@ bool fMain::event(QEvent *event)
     case QEvent::ScreenChangeInternal:
         UsePointersForScreen();
         break;
+    case QEvent::LayoutDirectionChange:
+        PlaceChildren();
+        break;
     default:
         break;
     }
@@ -215,6 +239,14 @@ void fMain::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void fMain::resizeEvent(QResizeEvent *)
+{
+    // Nothing moves from the window's leading edge: in a mirrored window
+    // that is its right edge.
+    if (layoutDirection() == Qt::RightToLeft)
+        PlaceChildren();
 }
 
 void fMain::paintEvent(QPaintEvent *)
@@ -278,7 +310,12 @@ void fMain::RefreshCountdown()
 {
     if (HasEnded())
         return;
-    Countdown::RefreshWindow(*this, m_clock, m_settings());
+    const Countdown::RegionalSettings settings = m_settings();
+    // The date line reads in the direction of its formats' language, which
+    // need not be the window's: Persian digits and slashes alone would read
+    // left to right, the time before the date.
+    m_dateLine->SetTextDirection(settings.textDirection);
+    Countdown::RefreshWindow(*this, m_clock, settings);
 }
 
 void fMain::SetLabelText(QStringView labelName, const QString &text)

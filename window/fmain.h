@@ -63,6 +63,7 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void Timer1_Timer();
@@ -78,6 +79,7 @@ private:
     enum class State { Counting, Arriving, Arrived, Unreadable };
     void EndProgram(State end);
     FittedLabel *AddLabel(const WindowLayout::LabelPlace &place);
+    void PlaceChildren();
     void UseButtonFace();
     void UsePointersForScreen();
     void PaintChangesNow();
@@ -85,7 +87,8 @@ private:
     Countdown::Clock m_clock;
     SettingsSource m_settings;
     QHash<QString, QLabel *> m_labelsByName;
-    QList<FittedLabel *> m_fittedLabels;  // all thirteen, captions too
+    QList<FittedLabel *> m_fittedLabels;  // all thirteen, captions too, in the layout's order
+    FittedLabel *m_dateLine = nullptr;     // lToday
     int m_timerPeriod = 0;
     qint64 m_tickDueMs = 0;  // the wall-clock moment Timer1 is armed for
     State m_state = State::Counting;

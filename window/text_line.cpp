@@ -51,16 +51,31 @@ QList<QTextLayout::FormatRange> OwnSpaceWidths(const QString &text, const QFont 
     return formats;
 }
 
+QRectF InkOf(const QList<QGlyphRun> &runs)
+{
+    QRectF ink;
+    for (const QGlyphRun &run : runs) {
+        const QRawFont rawFont = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
+            ink |= rawFont.boundingRect(glyphs[i]).translated(positions[i]);
+    }
+    return ink;
+}
+
 } // namespace
 
-TextLine::TextLine(const QString &text, const QFont &font)
+TextLine::TextLine(const QString &text, const QFont &font, Qt::LayoutDirection direction)
     : m_text(text), m_font(font), m_layout(std::make_unique<QTextLayout>(text, font)),
       m_ascent(QFontMetricsF(font).ascent())
 {
     // Absolute left, so that a right-to-left line starts at 0 as well.
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    if (direction == Qt::LayoutDirectionAuto)
+        direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    option.setTextDirection(direction);
     m_layout->setTextOption(option);
     m_layout->setFormats(OwnSpaceWidths(text, font));
     m_layout->beginLayout();
@@ -76,19 +91,24 @@ TextLine::TextLine(const QString &text, const QFont &font)
     // ink is the glyphs'.
     m_lineAscent = line.ascent();
     m_advance = line.naturalTextWidth();
-    for (const QGlyphRun &run : m_layout->glyphRuns()) {
-        const QRawFont rawFont = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i)
-            m_ink |= rawFont.boundingRect(glyphs[i]).translated(positions[i]);
-    }
-    m_ink.translate(0, -m_lineAscent);
+    m_ink = InkOf(m_layout->glyphRuns()).translated(0, -m_lineAscent);
 }
 
 TextLine::~TextLine() = default;
 TextLine::TextLine(TextLine &&) noexcept = default;
 TextLine &TextLine::operator=(TextLine &&) noexcept = default;
+
+Qt::LayoutDirection TextLine::Direction() const
+{
+    return m_layout->textOption().textDirection();
+}
+
+QRectF TextLine::Ink(qsizetype from, qsizetype length) const
+{
+    if (m_layout->lineCount() == 0)
+        return {};
+    return InkOf(m_layout->glyphRuns(int(from), int(length))).translated(0, -m_lineAscent);
+}
 
 void TextLine::Draw(QPainter &painter, QPointF start) const
 {

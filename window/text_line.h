@@ -16,19 +16,25 @@ class QTextLayout;
 // figure's groups stand as far apart in every locale.
 class TextLine {
 public:
-    TextLine(const QString &text, const QFont &font);
+    // The line reads in `direction` as a paragraph, or by default in that of
+    // its first letter with a direction (left to right where there is none).
+    TextLine(const QString &text, const QFont &font, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
     ~TextLine();
     TextLine(TextLine &&) noexcept;
     TextLine &operator=(TextLine &&) noexcept;
 
     const QString &Text() const { return m_text; }
     const QFont &Font() const { return m_font; }
+    // The paragraph's direction, as it was laid out.
+    Qt::LayoutDirection Direction() const;
     // The font's own ascent: how far below the top of its line the baseline lies.
     qreal Ascent() const { return m_ascent; }
     // How far the pen moves from the start of the line to its end.
     qreal Advance() const { return m_advance; }
     // Where the glyphs' ink lies, with the start of the line on the baseline at 0,0.
     QRectF Ink() const { return m_ink; }
+    // Where the ink of the `length` characters from `from` lies, likewise.
+    QRectF Ink(qsizetype from, qsizetype length) const;
 
     // Draws the line with its start on the baseline at `start`, in the painter's pen.
     void Draw(QPainter &painter, QPointF start) const;

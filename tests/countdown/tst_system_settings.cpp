@@ -32,8 +32,8 @@ private slots:
         QVERIFY2(LocaleOf("LC_TIME") != LocaleOf("LC_NUMERIC"), "run with LC_TIME and LC_NUMERIC of two locales");
     }
 
-    // Formats, words and calendar from LC_TIME; digits, grouping symbol and
-    // minus sign from LC_NUMERIC.
+    // Formats, words, calendar and the direction they read in from LC_TIME;
+    // digits, grouping symbol and minus sign from LC_NUMERIC.
     void eachSettingFromItsCategory()
     {
         const QLocale time = LocaleOf("LC_TIME");
@@ -43,6 +43,7 @@ private slots:
         QCOMPARE(settings.calendarLocale, time);
         QCOMPARE(settings.shortDateFormat, time.dateFormat(QLocale::ShortFormat));
         QCOMPARE(settings.longTimeFormat, time.timeFormat(QLocale::LongFormat));
+        QCOMPARE(settings.textDirection, time.textDirection());
         QCOMPARE(settings.groupSeparator, numeric.groupSeparator());
         QCOMPARE(settings.zeroDigit, numeric.zeroDigit());
         QCOMPARE(settings.negativeSign, numeric.negativeSign());

@@ -61,6 +61,14 @@ int SideBearingDifference(const QString &text, const QFont &font)
     return int(std::lround(startBearing - endBearing));
 }
 
+// Whether the window is mirrored, as for a language read right to left:
+// then every text stands against the right of its label, and its free room
+// lies towards the left.
+bool Mirrored()
+{
+    return QGuiApplication::isRightToLeft();
+}
+
 QPoint ContentsOrigin(const QLabel &label)
 {
     return label.pos() + label.contentsRect().topLeft();
@@ -88,16 +96,18 @@ QRect DrawnInk(const FittedLabel &label)
     return InkInWindow(label, [&](QPainter &painter, const QRect &area) { label.DrawShownText(painter, area); });
 }
 
-// `text` in `font` as Qt draws it with nothing else: starting at the label's
-// left (or centred where the label centres), on the baseline the font gives a
-// line at the top of the label.
+// `text` in `font` as Qt draws it with nothing else: against the label's
+// left, or right in a mirrored window (centred where the label centres), on
+// the baseline the font gives a line at the top of the label.
 QRect InkOnOwnBaseline(const QLabel &label, const QString &text, const QFont &font)
 {
     return InkInWindow(label, [&](QPainter &painter, const QRect &area) {
         painter.setFont(font);
         const QFontMetricsF metrics(painter.font(), painter.device());
-        const qreal left = (label.alignment() & Qt::AlignHCenter)
-            ? (area.width() - metrics.horizontalAdvance(text)) / 2 : 0;
+        const qreal advance = metrics.horizontalAdvance(text);
+        const qreal left = (label.alignment() & Qt::AlignHCenter) ? (area.width() - advance) / 2
+            : Mirrored()                                        ? area.width() - advance
+                                                                : 0;
         painter.drawText(QPointF(area.left() + left, area.top() + metrics.ascent()), text);
     });
 }
@@ -110,18 +120,21 @@ QString Where(const QLabel &label, const QRect &ink)
 
 // What ink at `ink` (in the window) would cover that is not free to the
 // label: another control (the button above the labels, wherever it lies), the
-// right margin where the headline ends, the window's edge, the window's left
-// of the label. Empty when it stands clear of all.
+// margin where the headline ends, the window's edge, the window's part before
+// the label (left of it, or right in a mirrored window). Empty when it stands
+// clear of all.
 QString Obstacle(const QLabel &label, const QRect &ink)
 {
     const QWidget *window = label.parentWidget();
     if (!window->rect().contains(ink))
         return u"leaves the window"_s;
-    if (const QLabel *headline = window->findChild<QLabel *>(u"lSeconds"_s);
-        headline && ink.right() > headline->geometry().right())
-        return u"crosses the right margin"_s;
-    if (ink.left() < label.geometry().left() - 1)
-        return u"starts left of its label"_s;
+    if (const QLabel *headline = window->findChild<QLabel *>(u"lSeconds"_s); headline) {
+        const QRect margins = headline->geometry();
+        if (Mirrored() ? ink.left() < margins.left() : ink.right() > margins.right())
+            return u"crosses the margin"_s;
+    }
+    if (Mirrored() ? ink.right() > label.geometry().right() + 1 : ink.left() < label.geometry().left() - 1)
+        return u"starts before its label"_s;
     const QRegion outside = QRegion(ink).subtracted(label.geometry());
     for (const QWidget *other : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         const bool above = qobject_cast<const QPushButton *>(other);
@@ -132,8 +145,8 @@ QString Obstacle(const QLabel &label, const QRect &ink)
 }
 
 // Why the label's text is not wholly inside the room it may take, crosses
-// another control, or is not placed as the layout says (left-aligned, the
-// headline centred); empty when all is well.
+// another control, or is not placed as the layout says (against the left, or
+// the right in a mirrored window; the headline centred); empty when all is well.
 QString Misfit(const QLabel *label)
 {
     const auto *fitted = qobject_cast<const FittedLabel *>(label);
@@ -153,8 +166,8 @@ QString Misfit(const QLabel *label)
     if (label->alignment() & Qt::AlignHCenter) {
         if (std::abs(before - after - SideBearingDifference(fitted->ShownText(), fitted->ShownFont())) > 2)
             return where + u": not centred"_s;
-    } else if (before > 3) {
-        return where + u": not at the left"_s;
+    } else if (Mirrored() ? after > 3 : before > 3) {
+        return where + (Mirrored() ? u": not at the right"_s : u": not at the left"_s);
     }
     return {};
 }
@@ -268,6 +281,9 @@ class LabelFitTest : public QObject {
 private slots:
     void initTestCase()
     {
+        // The window as a language read right to left has it, mirrored.
+        if (qEnvironmentVariableIsSet("ORLAVO_TEST_RIGHT_TO_LEFT"))
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
         if (qEnvironmentVariableIsSet("ORLAVO_EXPECT_NO_COMIC_FONTS")) {
             const QStringList families = QFontDatabase::families();
             QVERIFY(!families.contains(u"Comic Neue"_s) && !families.contains(u"Comic Sans MS"_s));
@@ -330,7 +346,7 @@ private slots:
     }
 
     // Any label given a text far too long for it takes its room up to the
-    // next control or the right margin, no further, and is elided there.
+    // next control or the margin, no further, and is elided there.
     void tooLongTextsStopAtTheirRoom()
     {
         const fMain window;
@@ -341,15 +357,15 @@ private slots:
             QCOMPARE(Misfit(label), QString());
             // Elided where the free room in its rows ends, not where the label ends.
             const QRect ink = DrawnInk(*label);
-            const QRect further(QPoint(ink.left(), label->y()), QPoint(ink.right() + 12, label->geometry().bottom()));
+            const QRect further(QPoint(Mirrored() ? ink.left() - 12 : ink.left(), label->y()),
+                                QPoint(Mirrored() ? ink.right() : ink.right() + 12, label->geometry().bottom()));
             QVERIFY2(!Obstacle(*label, further).isEmpty(), qPrintable(Where(*label, ink)));
         }
     }
 
     // In every locale, at the worked example and at the locale's widest
     // moment, every text lies wholly inside its label or the free room beside
-    // it, where it belongs, crossing no other control and not the right
-    // margin; on its own font's baseline, and at full size wherever the room
+    // it, where it belongs, crossing no other control and not the margin; on its own font's baseline, and at full size wherever the room
     // it needs is free.
     void everyLocaleFits_data() { AddAllLocaleRows(); }
     void everyLocaleFits()
@@ -415,7 +431,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect today = window.lToday->geometry();
-        const QRect beside(today.topRight() + QPoint(1, 0), QPoint(window.lSeconds->geometry().right(), today.bottom()));
+        const QRect headline = window.lSeconds->geometry();
+        const QRect beside = Mirrored() ? QRect(QPoint(headline.left(), today.top()), today.bottomLeft() - QPoint(1, 0))
+                                        : QRect(today.topRight() + QPoint(1, 0), QPoint(headline.right(), today.bottom()));
         const QRgb background = window.palette().color(QPalette::Window).rgb();
         const auto inkBeside = [&] {
             QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);

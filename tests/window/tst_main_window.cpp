@@ -1,3 +1,5 @@
+#include "application_direction.h"
+#include "fitted_label.h"
 #include "fixed_clock.h"
 #include "fmain.h"
 #include "locale_settings.h"
@@ -147,6 +149,82 @@ private slots:
         const bool isFigure = index < 0 && name != u"lToday"_s;
         QCOMPARE(label->focusPolicy(), isFigure ? Qt::TabFocus : Qt::NoFocus);
         QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    // Where the texts read right to left, the window is mirrored: every place
+    // flipped across it (the captions right of their figures), each text set
+    // against the right of its label, the free room beside it towards the left.
+    void mirroredChildren_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("index");  // Label1's index, -1 for the others
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QRect>("room");
+        QTest::newRow("Today caption") << u"Label1"_s << 0 << QRect(254, 7, 36, 15) << QRect(241, 0, 49, 28);
+        QTest::newRow("lToday") << u"lToday"_s << -1 << QRect(86, 7, 155, 15) << QRect(16, 0, 225, 28);
+        QTest::newRow("lSeconds") << u"lSeconds"_s << -1 << QRect(16, 28, 274, 36) << QRect(16, 22, 274, 55);
+        QTest::newRow("Seconds caption") << u"Label1"_s << 1 << QRect(184, 77, 64, 15) << QRect(164, 64, 84, 28);
+        QTest::newRow("sSeconds") << u"sSeconds"_s << -1 << QRect(9, 77, 155, 15) << QRect(16, 64, 148, 28);
+        QTest::newRow("Minutes caption") << u"Label1"_s << 2 << QRect(184, 91, 64, 15) << QRect(164, 91, 84, 15);
+        QTest::newRow("sMinutes") << u"sMinutes"_s << -1 << QRect(9, 91, 155, 15) << QRect(16, 91, 148, 15);
+        QTest::newRow("Hours caption") << u"Label1"_s << 5 << QRect(184, 105, 64, 15) << QRect(164, 105, 84, 15);
+        // The button's top row lies in the lowest row of sHours, so its room ends before the button.
+        QTest::newRow("sHours") << u"sHours"_s << -1 << QRect(9, 105, 155, 15) << QRect(31, 105, 133, 15);
+        QTest::newRow("Days caption") << u"Label1"_s << 3 << QRect(184, 119, 64, 15) << QRect(164, 119, 84, 15);
+        QTest::newRow("sDays") << u"sDays"_s << -1 << QRect(9, 119, 155, 15) << QRect(31, 119, 133, 15);
+        QTest::newRow("Months caption") << u"Label1"_s << 4 << QRect(184, 133, 64, 15) << QRect(164, 133, 84, 21);
+        QTest::newRow("sMonths") << u"sMonths"_s << -1 << QRect(9, 133, 155, 15) << QRect(31, 133, 133, 21);
+    }
+    void mirroredChildren()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QRect, geometry);
+        QFETCH(QRect, room);
+        const ApplicationDirection rightToLeft(Qt::RightToLeft);
+        const fMain window;
+        auto *label = qobject_cast<FittedLabel *>(Child(window, name, index));
+        QVERIFY(label);
+        QCOMPARE(label->geometry(), geometry);
+        QCOMPARE(label->Room(), room);
+        // Absolute: a text that reads left to right stands at the right too.
+        const Qt::Alignment side = name == u"lSeconds" ? Qt::AlignHCenter : Qt::AlignRight | Qt::AlignAbsolute;
+        QCOMPARE(label->alignment(), side | Qt::AlignTop);
+    }
+
+    // The button at the lower left, above the figure rows it overlaps. An
+    // enlarged window keeps every child where it was from its right edge,
+    // where a mirrored window starts, as the English one keeps them from its left.
+    void mirroredButtonAndResizing()
+    {
+        const ApplicationDirection rightToLeft(Qt::RightToLeft);
+        fMain window;
+        QCOMPARE(window.cmdAbout->geometry(), QRect(2, 119, 29, 32));
+        QCOMPARE(window.childAt(window.cmdAbout->geometry().center()), window.cmdAbout);
+        window.show();
+        window.resize(404, 200);
+        QCOMPARE(window.cmdAbout->geometry(), QRect(102, 119, 29, 32));
+        QCOMPARE(window.sDays->geometry(), QRect(109, 119, 155, 15));
+        QCOMPARE(qobject_cast<FittedLabel *>(window.sDays)->Room(), QRect(131, 119, 133, 15));
+        window.resize(304, 154);
+        QCOMPARE(window.cmdAbout->geometry(), QRect(2, 119, 29, 32));
+    }
+
+    // The direction can also arrive after the window is made (a translation
+    // installed later is announced by a posted event): it mirrors then, and back.
+    void followsALaterDirection()
+    {
+        fMain window;
+        {
+            const ApplicationDirection rightToLeft(Qt::RightToLeft);
+            QCOMPARE(window.cmdAbout->geometry(), QRect(2, 119, 29, 32));
+            QCOMPARE(window.Label1[0]->geometry(), QRect(254, 7, 36, 15));
+            QCOMPARE(window.lToday->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
+        }
+        QCOMPARE(window.cmdAbout->geometry(), QRect(273, 119, 29, 32));
+        QCOMPARE(window.Label1[0]->geometry(), QRect(14, 7, 36, 15));
+        QCOMPARE(qobject_cast<FittedLabel *>(window.lToday)->Room(), QRect(63, 0, 225, 28));
+        QCOMPARE(window.lToday->alignment(), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     }
 
     void buttonAndTimer()

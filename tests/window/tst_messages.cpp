@@ -1,3 +1,4 @@
+#include "application_direction.h"
 #include "fixed_clock.h"
 #include "fmain.h"
 #include "locale_settings.h"
@@ -26,6 +27,24 @@ int VisibleMessageBoxes()
     for (QWidget *widget : QApplication::topLevelWidgets())
         count += qobject_cast<QMessageBox *>(widget) && widget->isVisible();
     return count;
+}
+
+// Why a laid-out box does not read right to left: its icon right of its
+// text and its button at its left, as the desktop mirrors them. Empty when it does.
+QString NotMirrored(const QMessageBox &box)
+{
+    const auto *icon = box.findChild<QLabel *>(u"qt_msgboxex_icon_label"_s);
+    const auto *text = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    const QAbstractButton *ok = box.button(QMessageBox::Ok);
+    if (!icon || !text || !ok)
+        return u"not a message box as Qt makes it"_s;
+    if (!box.isRightToLeft())
+        return u"laid out left to right"_s;
+    if (icon->geometry().left() <= text->geometry().right())
+        return u"icon at x %1, left of the text, which ends at %2"_s.arg(icon->x()).arg(text->geometry().right());
+    if (const int button = ok->mapTo(&box, ok->rect().center()).x(); button >= box.width() / 2)
+        return u"button centred at x %1 of %2"_s.arg(button).arg(box.width());
+    return {};
 }
 
 } // namespace
@@ -121,6 +140,41 @@ private slots:
         QVERIFY2(laidOutLines == lines.size(),
                  qPrintable(u"%1 px high: %2 lines of %3 px, not %4"_s.arg(label->height()).arg(laidOutLines)
                                 .arg(lineHeight).arg(lines.size())));
+    }
+
+    // Qt mirrors a message box made while the application reads right to
+    // left: the About message, which the window opens, and the two the
+    // program shows on its own.
+    void mirroredAbout()
+    {
+        const ApplicationDirection rightToLeft(Qt::RightToLeft);
+        fMain window(FixedClock(), English());
+        window.Form_Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Timer1->stop();
+        QString fault = u"not seen"_s;
+        const auto seen = WhenMessageBoxOpens([&](QMessageBox *box) { fault = NotMirrored(*box); });
+        window.cmdAbout->click();
+        QVERIFY(*seen);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+    void mirroredOwnBoxes_data()
+    {
+        QTest::addColumn<bool>("arrival");  // else the unreadable moment's
+        QTest::newRow("arrival") << true;
+        QTest::newRow("unreadable moment") << false;
+    }
+    void mirroredOwnBoxes()
+    {
+        QFETCH(bool, arrival);
+        const ApplicationDirection rightToLeft(Qt::RightToLeft);
+        const std::unique_ptr<QMessageBox> box(
+            arrival ? CreateArrivalMessage() : CreateUnreadableMomentMessage(u"1998 11:17:13 MMMM"_s, u"ar_EG"_s));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QString fault = NotMirrored(*box);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void arrivalHidesTheWindowAndEnds()

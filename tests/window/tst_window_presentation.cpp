@@ -1,3 +1,5 @@
+#include "application_direction.h"
+#include "fitted_label.h"
 #include "fixed_clock.h"
 #include "fmain.h"
 #include "locale_settings.h"
@@ -52,6 +54,85 @@ bool MirrorsLeftToRight(const QImage &picture)
     return true;
 }
 
+// The last column from the left that is not all `background`; -1 when blank.
+int LastInkColumn(const QImage &picture, QRgb background)
+{
+    for (int x = picture.width() - 1; x >= 0; --x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.pixel(x, y) != background)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// The date line at the worked example under `settings`, in a window of the
+// application's direction.
+struct DateLine {
+    std::unique_ptr<fMain> window;
+    const TextLine *shown = nullptr;
+    qsizetype dateLength = 0;  // the date's text; one blank, then the time's
+};
+
+DateLine ShowDateLine(const Countdown::RegionalSettings &settings)
+{
+    DateLine line{std::make_unique<fMain>(TestSupport::FixedClock(), [settings] { return settings; })};
+    line.window->Form_Load();
+    line.shown = &qobject_cast<const FittedLabel *>(line.window->lToday)->ShownLine();
+    const QString date = settings.locale.toString(TestSupport::WorkedExample.date(), settings.shortDateFormat);
+    if (line.shown->Text().startsWith(date + u' '))
+        line.dateLength = date.size();
+    return line;
+}
+
+// Why the date and the time do not stand in the order a reader of the
+// line's direction reads them (the date first), or a number's digits do
+// not stand left to right, as numbers read in every script. (Adlam's and
+// N'Ko's digits are letters that read right to left to the bidirectional
+// algorithm, not numbers.) Empty when all is well.
+QString MisreadOrder(const DateLine &line, Qt::LayoutDirection direction)
+{
+    const TextLine &shown = *line.shown;
+    const QString &text = shown.Text();
+    if (line.dateLength == 0)
+        return u"\"%1\" does not start with the date"_s.arg(text);
+    const QRectF date = shown.Ink(0, line.dateLength);
+    const QRectF time = shown.Ink(line.dateLength + 1, text.size() - line.dateLength - 1);
+    const bool dateFirst = direction == Qt::RightToLeft ? date.left() >= time.right() : date.right() <= time.left();
+    if (!dateFirst) {
+        return u"\"%1\": date at x %2 to %3, time at %4 to %5"_s.arg(text).arg(date.left()).arg(date.right())
+            .arg(time.left()).arg(time.right());
+    }
+    qsizetype previousDigit = -1, previousLength = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size()
+            ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        const qsizetype length = QChar::requiresSurrogates(c) ? 2 : 1;
+        const QChar::Direction kind = QChar::direction(c);
+        if (kind != QChar::DirEN && kind != QChar::DirAN) {
+            previousDigit = -1;
+        } else {
+            if (previousDigit >= 0 && shown.Ink(previousDigit, previousLength).left() >= shown.Ink(i, length).left())
+                return u"\"%1\": the digit at %2 stands left of the one before it"_s.arg(text).arg(i);
+            previousDigit = i;
+            previousLength = length;
+        }
+        i += length;
+    }
+    return {};
+}
+
+QList<QLocale> RightToLeftLocales()
+{
+    QList<QLocale> locales;
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        if (locale.textDirection() == Qt::RightToLeft)
+            locales << locale;
+    }
+    return locales;
+}
+
 } // namespace
 
 class WindowPresentationTest : public QObject {
@@ -102,6 +183,65 @@ private slots:
         window.lToday->render(&picture);
         const int start = FirstInkColumn(picture, window.lToday->palette().color(QPalette::Window).rgb());
         QVERIFY2(start >= 0 && start <= 3, qPrintable(QString::number(start)));
+    }
+
+    // The date line reads as a paragraph in its locale's direction, whatever
+    // the window's: in Persian the date right of the time although no letter
+    // says so. The line stands beside its caption: at the left of its label
+    // in a window laid out left to right, at the right in a mirrored one.
+    void dateLineDirection_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<Qt::LayoutDirection>("paragraph");
+        QTest::newRow("fa_IR") << u"fa_IR"_s << false << Qt::RightToLeft;
+        QTest::newRow("fa_IR, mirrored") << u"fa_IR"_s << true << Qt::RightToLeft;
+        QTest::newRow("he_IL") << u"he_IL"_s << false << Qt::RightToLeft;
+        QTest::newRow("ar_EG, mirrored") << u"ar_EG"_s << true << Qt::RightToLeft;
+        QTest::newRow("de_DE") << u"de_DE"_s << false << Qt::LeftToRight;
+        QTest::newRow("en_US, mirrored") << u"en_US"_s << true << Qt::LeftToRight;
+    }
+    void dateLineDirection()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, mirrored);
+        QFETCH(Qt::LayoutDirection, paragraph);
+        const ApplicationDirection direction(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        const DateLine line = ShowDateLine(TestSupport::SettingsFor(locale));
+        QCOMPARE(line.shown->Direction(), paragraph);
+        const QString misread = MisreadOrder(line, paragraph);
+        QVERIFY2(misread.isEmpty(), qPrintable(misread));
+
+        QLabel *label = line.window->lToday;
+        QImage picture(label->size(), QImage::Format_RGB32);
+        label->render(&picture);
+        const QRgb background = label->palette().color(QPalette::Window).rgb();
+        const int first = FirstInkColumn(picture, background);
+        const int last = LastInkColumn(picture, background);
+        const int gap = mirrored ? picture.width() - 1 - last : first;
+        QVERIFY2(first >= 0 && gap <= 3, qPrintable(u"ink from x %1 to %2 of %3"_s.arg(first).arg(last)
+                                                        .arg(picture.width())));
+    }
+
+    // In every locale that writes right to left, in either window, the date
+    // stands right of the time and each number reads left to right.
+    void rightToLeftDateLinesReadDateFirst_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        const QList<QLocale> locales = RightToLeftLocales();
+        QVERIFY(locales.size() > 40);
+        for (const QLocale &locale : locales)
+            QTest::newRow(qPrintable(locale.name() + u' ' + QLocale::scriptToCode(locale.script()))) << locale;
+    }
+    void rightToLeftDateLinesReadDateFirst()
+    {
+        QFETCH(QLocale, locale);
+        for (const Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const ApplicationDirection direction(window);
+            const QString misread
+                = MisreadOrder(ShowDateLine(Countdown::RegionalSettings::FromLocale(locale)), Qt::RightToLeft);
+            QVERIFY2(misread.isEmpty(), qPrintable(misread));
+        }
     }
 
     // A screen reader hears each figure with its caption, the headline and

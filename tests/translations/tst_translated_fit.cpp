@@ -1,7 +1,9 @@
+#include "application_direction.h"
 #include "fitted_label.h"
 #include "fixed_clock.h"
 #include "fmain.h"
 #include "locale_settings.h"
+#include "translators.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -53,6 +55,8 @@ private slots:
         QVERIFY2(translator.load(u":/i18n/orlavo-counter_"_s + language), qPrintable(language));
         // A translation with no entry finished yet has nothing to install.
         QCoreApplication::installTranslator(&translator);
+        // Mirrored where the language reads right to left, as the start-up lays it out.
+        const ApplicationDirection direction(LayoutDirectionOf(language));
         // The regional formats of the language's own country, as its users have them.
         const fMain window(TestSupport::FixedClock(), [language] { return TestSupport::SettingsFor(language); });
         QCoreApplication::removeTranslator(&translator);

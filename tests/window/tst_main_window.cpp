@@ -6,6 +6,7 @@
 #include "message_box_driver.h"
 #include "program_identity.h"
 #include "second_alarm.h"
+#include "translators.h"
 
 #include <QAccessible>
 #include <QFontDatabase>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -151,38 +153,51 @@ private slots:
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 
-    // Where the texts read right to left, the window is mirrored: every place
-    // flipped across it (the captions right of their figures), each text set
-    // against the right of its label, the free room beside it towards the left.
+    // In Arabic and Hebrew the window is mirrored: every place flipped across
+    // it (the captions right of their figures), each text set against the
+    // right of its label, the free room beside it towards the left. The
+    // start-up sets the direction of the translation's language before it
+    // makes the window.
     void mirroredChildren_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("index");  // Label1's index, -1 for the others
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QRect>("room");
-        QTest::newRow("Today caption") << u"Label1"_s << 0 << QRect(254, 7, 36, 15) << QRect(241, 0, 49, 28);
-        QTest::newRow("lToday") << u"lToday"_s << -1 << QRect(86, 7, 155, 15) << QRect(16, 0, 225, 28);
-        QTest::newRow("lSeconds") << u"lSeconds"_s << -1 << QRect(16, 28, 274, 36) << QRect(16, 22, 274, 55);
-        QTest::newRow("Seconds caption") << u"Label1"_s << 1 << QRect(184, 77, 64, 15) << QRect(164, 64, 84, 28);
-        QTest::newRow("sSeconds") << u"sSeconds"_s << -1 << QRect(9, 77, 155, 15) << QRect(16, 64, 148, 28);
-        QTest::newRow("Minutes caption") << u"Label1"_s << 2 << QRect(184, 91, 64, 15) << QRect(164, 91, 84, 15);
-        QTest::newRow("sMinutes") << u"sMinutes"_s << -1 << QRect(9, 91, 155, 15) << QRect(16, 91, 148, 15);
-        QTest::newRow("Hours caption") << u"Label1"_s << 5 << QRect(184, 105, 64, 15) << QRect(164, 105, 84, 15);
-        // The button's top row lies in the lowest row of sHours, so its room ends before the button.
-        QTest::newRow("sHours") << u"sHours"_s << -1 << QRect(9, 105, 155, 15) << QRect(31, 105, 133, 15);
-        QTest::newRow("Days caption") << u"Label1"_s << 3 << QRect(184, 119, 64, 15) << QRect(164, 119, 84, 15);
-        QTest::newRow("sDays") << u"sDays"_s << -1 << QRect(9, 119, 155, 15) << QRect(31, 119, 133, 15);
-        QTest::newRow("Months caption") << u"Label1"_s << 4 << QRect(184, 133, 64, 15) << QRect(164, 133, 84, 21);
-        QTest::newRow("sMonths") << u"sMonths"_s << -1 << QRect(9, 133, 155, 15) << QRect(31, 133, 133, 21);
+        for (const QString &language : {u"ar"_s, u"he"_s}) {
+            const auto row = [&](const char *child) -> QTestData & {
+                return QTest::addRow("%s, %s", qPrintable(language), child) << language;
+            };
+            row("Today caption") << u"Label1"_s << 0 << QRect(254, 7, 36, 15) << QRect(241, 0, 49, 28);
+            row("lToday") << u"lToday"_s << -1 << QRect(86, 7, 155, 15) << QRect(16, 0, 225, 28);
+            row("lSeconds") << u"lSeconds"_s << -1 << QRect(16, 28, 274, 36) << QRect(16, 22, 274, 55);
+            row("Seconds caption") << u"Label1"_s << 1 << QRect(184, 77, 64, 15) << QRect(164, 64, 84, 28);
+            row("sSeconds") << u"sSeconds"_s << -1 << QRect(9, 77, 155, 15) << QRect(16, 64, 148, 28);
+            row("Minutes caption") << u"Label1"_s << 2 << QRect(184, 91, 64, 15) << QRect(164, 91, 84, 15);
+            row("sMinutes") << u"sMinutes"_s << -1 << QRect(9, 91, 155, 15) << QRect(16, 91, 148, 15);
+            row("Hours caption") << u"Label1"_s << 5 << QRect(184, 105, 64, 15) << QRect(164, 105, 84, 15);
+            // The button's top row lies in the lowest row of sHours, so its room ends before the button.
+            row("sHours") << u"sHours"_s << -1 << QRect(9, 105, 155, 15) << QRect(31, 105, 133, 15);
+            row("Days caption") << u"Label1"_s << 3 << QRect(184, 119, 64, 15) << QRect(164, 119, 84, 15);
+            row("sDays") << u"sDays"_s << -1 << QRect(9, 119, 155, 15) << QRect(31, 119, 133, 15);
+            row("Months caption") << u"Label1"_s << 4 << QRect(184, 133, 64, 15) << QRect(164, 133, 84, 21);
+            row("sMonths") << u"sMonths"_s << -1 << QRect(9, 133, 155, 15) << QRect(31, 133, 133, 21);
+        }
     }
     void mirroredChildren()
     {
+        QFETCH(QString, language);
         QFETCH(QString, name);
         QFETCH(int, index);
         QFETCH(QRect, geometry);
         QFETCH(QRect, room);
-        const ApplicationDirection rightToLeft(Qt::RightToLeft);
+        QTranslator translator;
+        QVERIFY(translator.load(u":/i18n/orlavo-counter_"_s + language));
+        QCoreApplication::installTranslator(&translator);
+        const ApplicationDirection direction(LayoutDirectionOf(language));
         const fMain window;
+        QCoreApplication::removeTranslator(&translator);
         auto *label = qobject_cast<FittedLabel *>(Child(window, name, index));
         QVERIFY(label);
         QCOMPARE(label->geometry(), geometry);

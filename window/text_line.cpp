@@ -13,6 +13,13 @@ constexpr char16_t NoBreakSpace = u'\u00A0';
 constexpr char16_t ThinSpace = u'\u2009';
 constexpr char16_t NarrowNoBreakSpace = u'\u202F';
 
+constexpr char16_t RightToLeftMark = u'\u200F';
+
+bool IsWordBreak(QChar c)
+{
+    return c.category() == QChar::Separator_Space;
+}
+
 bool IsWidthKeptSpace(QChar c)
 {
     return c == NoBreakSpace || c == ThinSpace || c == NarrowNoBreakSpace;
@@ -67,9 +74,22 @@ QRectF InkOf(const QList<QGlyphRun> &runs)
 } // namespace
 
 TextLine::TextLine(const QString &text, const QFont &font, Qt::LayoutDirection direction)
-    : m_text(text), m_font(font), m_layout(std::make_unique<QTextLayout>(text, font)),
+    : m_text(text), m_font(font), m_wordsRightToLeft(direction == Qt::RightToLeft),
       m_ascent(QFontMetricsF(font).ascent())
 {
+    // A right-to-left mark after each blank: the blank then stands between
+    // right-to-left text, and the number after it takes its direction from
+    // the mark rather than from a Latin word before it.
+    QString laidOut = text;
+    if (m_wordsRightToLeft) {
+        laidOut.clear();
+        for (const QChar c : text) {
+            laidOut += c;
+            if (IsWordBreak(c))
+                laidOut += QChar(RightToLeftMark);
+        }
+    }
+    m_layout = std::make_unique<QTextLayout>(laidOut, font);
     // Absolute left, so that a right-to-left line starts at 0 as well.
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
@@ -77,11 +97,14 @@ TextLine::TextLine(const QString &text, const QFont &font, Qt::LayoutDirection d
         direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     option.setTextDirection(direction);
     m_layout->setTextOption(option);
-    m_layout->setFormats(OwnSpaceWidths(text, font));
+    QList<QTextLayout::FormatRange> spaceWidths = OwnSpaceWidths(text, font);
+    for (QTextLayout::FormatRange &range : spaceWidths)
+        range.start = LaidOutPosition(range.start);
+    m_layout->setFormats(spaceWidths);
     m_layout->beginLayout();
     QTextLine line = m_layout->createLine();
     if (line.isValid())
-        line.setNumColumns(int(text.size()));
+        line.setNumColumns(int(laidOut.size()));
     m_layout->endLayout();
     if (!line.isValid())
         return;
@@ -107,7 +130,16 @@ QRectF TextLine::Ink(qsizetype from, qsizetype length) const
 {
     if (m_layout->lineCount() == 0)
         return {};
-    return InkOf(m_layout->glyphRuns(int(from), int(length))).translated(0, -m_lineAscent);
+    const int start = LaidOutPosition(from);
+    return InkOf(m_layout->glyphRuns(start, LaidOutPosition(from + length) - start)).translated(0, -m_lineAscent);
+}
+
+int TextLine::LaidOutPosition(qsizetype position) const
+{
+    if (!m_wordsRightToLeft)
+        return int(position);
+    const auto end = m_text.cbegin() + std::min(position, m_text.size());
+    return int(position + std::count_if(m_text.cbegin(), end, IsWordBreak));
 }
 
 void TextLine::Draw(QPainter &painter, QPointF start) const

@@ -18,6 +18,9 @@ class TextLine {
 public:
     // The line reads in `direction` as a paragraph, or by default in that of
     // its first letter with a direction (left to right where there is none).
+    // Asked to read right to left, its words stand right to left as well,
+    // each laid out within itself: a word in Latin letters (an era's "AP")
+    // no longer draws the numbers after it into one left-to-right run with it.
     TextLine(const QString &text, const QFont &font, Qt::LayoutDirection direction = Qt::LayoutDirectionAuto);
     ~TextLine();
     TextLine(TextLine &&) noexcept;
@@ -40,8 +43,12 @@ public:
     void Draw(QPainter &painter, QPointF start) const;
 
 private:
+    // Where the character at `position` of the text stands in the laid-out one.
+    int LaidOutPosition(qsizetype position) const;
+
     QString m_text;
     QFont m_font;
+    bool m_wordsRightToLeft = false;
     std::unique_ptr<QTextLayout> m_layout;
     qreal m_ascent = 0;
     qreal m_lineAscent = 0;

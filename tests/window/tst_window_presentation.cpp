@@ -3,6 +3,7 @@
 #include "fixed_clock.h"
 #include "fmain.h"
 #include "locale_settings.h"
+#include "moment_text.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -79,7 +80,10 @@ DateLine ShowDateLine(const Countdown::RegionalSettings &settings)
     DateLine line{std::make_unique<fMain>(TestSupport::FixedClock(), [settings] { return settings; })};
     line.window->Form_Load();
     line.shown = &qobject_cast<const FittedLabel *>(line.window->lToday)->ShownLine();
-    const QString date = settings.locale.toString(TestSupport::WorkedExample.date(), settings.shortDateFormat);
+    // The date as the line writes it, in the locale's calendar: the line with a time that writes nothing.
+    Countdown::RegionalSettings dateOnly = settings;
+    dateOnly.longTimeFormat.clear();
+    const QString date = Countdown::MomentReader(dateOnly).MomentText(TestSupport::WorkedExample.date(), {}).chopped(1);
     if (line.shown->Text().startsWith(date + u' '))
         line.dateLength = date.size();
     return line;

@@ -61,20 +61,17 @@ expect_exit 5 0
 german() {
     /usr/bin/python3 "$here/translated.py" "$here/../../translations/orlavo-counter_de.ts" "$@"
 }
-if title=$(german fMain "Counting till 2000") && headline=$(german fMain "%1 seconds till 2000" 1) \
-    && seconds_caption=$(german fMain "Seconds:"); then
-    [ "$title" != "Counting till 2000" ] || fail "the German title is the English one"
-    first=$(heard_count)
-    start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
-    # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
-    main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
-    expect_heard_since "$first" "$title frame." "${headline//%1/54132167} label."
-    expect_heard_for_key "$main" Tab "$seconds_caption 54132167 label."
-    close_window "$main"
-    expect_exit 5 0
-else
-    echo "NOTE: the German translation is unfinished, so its speech is not checked"
-fi
+title=$(german fMain "Counting till 2000") && headline=$(german fMain "%1 seconds till 2000" 1) \
+    && seconds_caption=$(german fMain "Seconds:") || fail "the German translation is unfinished"
+[ "$title" != "Counting till 2000" ] || fail "the German title is the English one"
+first=$(heard_count)
+start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
+# xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
+main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
+expect_heard_since "$first" "$title frame." "${headline//%1/54132167} label."
+expect_heard_for_key "$main" Tab "$seconds_caption 54132167 label."
+close_window "$main"
+expect_exit 5 0
 
 # Ticking towards the target: the count as the window appears, then "where
 # am I" at two later seconds gives the figure of that second each time,

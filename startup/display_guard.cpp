@@ -10,15 +10,15 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const char *guardedProgram = nullptr;
-std::vector<DisplayGuard::HeldMessage> heldBack;
+std::vector<DisplayGuard::HeldMessage> messagesHeldBack;
 
 void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        heldBack.push_back({type, QByteArray(context.category), message});
+        messagesHeldBack.push_back({type, QByteArray(context.category), message});
         return;
     }
-    const QString line = StartFailureLine(guardedProgram, message, heldBack);
+    const QString line = StartFailureLine(guardedProgram, message, messagesHeldBack);
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
     // Qt's state is half built: no destructors, no atexit handlers.
     std::_Exit(1);
@@ -103,7 +103,7 @@ DisplayGuard::DisplayGuard(const char *programName)
 DisplayGuard::~DisplayGuard()
 {
     qInstallMessageHandler(m_previousHandler);
-    for (const HeldMessage &held : std::as_const(heldBack)) {
+    for (const HeldMessage &held : std::as_const(messagesHeldBack)) {
         const char *category = held.category.isEmpty() ? nullptr : held.category.constData();
         const QMessageLogContext context(nullptr, 0, nullptr, category);
         if (m_previousHandler)
@@ -111,5 +111,5 @@ DisplayGuard::~DisplayGuard()
         else
             qt_message_output(held.type, context, held.text);
     }
-    heldBack.clear();
+    messagesHeldBack.clear();
 }

@@ -3,6 +3,9 @@
 
 #include <QTest>
 #include <limits>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<DisplayGuard::HeldMessage>)
 
 using namespace Qt::StringLiterals;
 
@@ -169,8 +172,6 @@ private slots:
         QVERIFY2(line.endsWith(u"(QT_SCALE_FACTOR=\"0\", QT_SCREEN_SCALE_FACTORS=\"\")"_s), qPrintable(line));
     }
 };
-
-Q_DECLARE_METATYPE(std::vector<DisplayGuard::HeldMessage>)
 
 QTEST_GUILESS_MAIN(StartupTest)
 #include "tst_startup.moc"

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -211,21 +212,36 @@ private slots:
 
     void ticksDuringTheArrivalShowNoSecondMessage()
     {
-        fMain window(FixedClock(QDateTime({2001, 1, 1}, {0, 0})), English());
-        int boxesWhileOpen = 0;
+        const QDateTime late({2001, 1, 1}, {0, 0});
+        FixedClock clock(late);
+        fMain window(clock, English());
+        int mostBoxesOpen = 0;
+        QStringList figures;
         const auto seen = WhenMessageBoxOpens([&](QMessageBox *) {
-            // Ticks go on inside the message's event loop, each one past the target.
-            for (int tick = 0; tick < 3; ++tick) {
+            // Should a tick open a message of its own, it is counted and
+            // dismissed here, so that the test goes on to fail.
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, [&] {
+                mostBoxesOpen = std::max(mostBoxesOpen, VisibleMessageBoxes());
+                if (VisibleMessageBoxes() > 1)
+                    qobject_cast<QMessageBox *>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+            });
+            watch.start(5);
+            // Ticks go on inside the message's event loop, each on a clock
+            // past the moment the tick was due, so each one refreshes.
+            for (int tick = 1; tick <= 3; ++tick) {
+                clock.SetTo(late.addSecs(tick));
                 window.Timer1->start(0);
-                QTest::qWait(20);
+                QTest::qWait(30);
+                figures << window.sSeconds->text();
             }
-            boxesWhileOpen = VisibleMessageBoxes();
+            mostBoxesOpen = std::max(mostBoxesOpen, VisibleMessageBoxes());
         });
         window.Form_Load();
         QVERIFY(*seen);
-        QCOMPARE(boxesWhileOpen, 1);
+        QCOMPARE(mostBoxesOpen, 1);
+        QCOMPARE(figures, (QStringList{u"-31,622,401"_s, u"-31,622,402"_s, u"-31,622,403"_s}));
         QVERIFY(window.HasEnded());
-        QCOMPARE(window.sSeconds->text(), u"-31,622,400"_s);
     }
 
     void unreadableTextEndsWithAClearMessage()

@@ -214,7 +214,8 @@ no-display)
     start_xvfb
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=0.0001; do
+    for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=0.0001 \
+        QT_SCALE_FACTOR=0.003; do  # the last one: a window of 1 x 0 pixels
         status=0
         err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$setting" timeout $((10 * time_scale)) "$PROGRAM" \
             2>&1 >/dev/null) || status=$?

@@ -150,6 +150,8 @@ private slots:
                                   << u"the screen's scale factor is inf ("_s;
         QTest::newRow("too small for a pixel") << 0.001 << screen
                                                << u"at a scale factor of 0.001 it would be 0 x 0 pixels"_s;
+        QTest::newRow("a pixel wide, none high") << 0.003 << screen
+                                                 << u"at a scale factor of 0.003 it would be 1 x 0 pixels"_s;
         QTest::newRow("beyond X's coordinates") << 200.0 << screen
                                                 << u"at a scale factor of 200 it would be 60800 x 30800 pixels"_s;
         QTest::newRow("a screen with no room") << 1.0 << QSize(0, 0) << u"the screen has no room (0 x 0)"_s;

@@ -177,16 +177,22 @@ about-then-arrival)
     ;;
 refused-kernel-timer)
     # A sandbox that refuses to set kernel timers: the figures go on
-    # changing once a second, on a Qt timer, and the program says so once.
+    # changing once a second, on a Qt timer, each soon after the wall
+    # clock's second, and the program says so once.
     start_desktop "$wanted_desktop"
     preload_first=$ORLAVO_REFUSING_LIBRARY
-    start_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8 ORLAVO_REFUSE_TIMERFD=settime
+    # A clock whole days behind, so that its seconds turn with the probe's.
+    days_back=$((($(date +%s) - $(date -d 1998-04-14 +%s)) / 86400))
+    start_program_at "-${days_back}d" LC_ALL=en_US.UTF-8 ORLAVO_REFUSE_TIMERFD=settime
     id=$(wait_for_window "Counting till 2000")
     figures_tick "$id"
-    started=$(date +%s%N)
-    for _ in 1 2 3 4; do figures_tick "$id"; done
-    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-    [ "$elapsed_ms" -le $((4600 * time_scale)) ] || fail "four changes took $elapsed_ms ms"
+    ticks=$("$ORLAVO_XPROBE" ticks "Counting till 2000" 4 2>&1) || fail "the probe saw no ticks: $ticks"
+    late_bound_ms=$(awk -v k="$time_scale" 'BEGIN { print 100 * k }')
+    awk -v bound="$late_bound_ms" '{
+            for (i = 1; i <= NF; i++) { split($i, kv, "="); value[kv[1]] = kv[2] }
+            exit !(value["max_ms"] <= bound && value["skipped"] == 0 && value["twice"] == 0)
+        }' <<<"$ticks" || fail "changes after the second, at most $late_bound_ms ms, one each second: $ticks"
+    echo "on a Qt timer: $ticks"
     [ "$(grep -c 'ticking on a Qt timer' "$work/err")" -eq 1 ] || fail "no one warning of the refused timer: $(cat "$work/err")"
     close_window "$id"
     expect_exit 2 0

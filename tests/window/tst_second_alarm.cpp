@@ -13,6 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How late a wake may come: a tenth of the second it shows.
+constexpr qint64 LatenessBoundMs = 100;
+
 qint64 WallClockMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
@@ -77,7 +80,7 @@ private slots:
         QVERIFY(!alarm.isActive());
     }
 
-    void firesOnceNotBeforeTheDueMoment()
+    void firesOnceOnTheDueMoment()
     {
         QFETCH_GLOBAL(SecondAlarm::Aim, aim);
         SecondAlarm alarm(aim);
@@ -89,7 +92,11 @@ private slots:
         QVERIFY(alarm.isActive());
         QCOMPARE(alarm.interval(), 40);
         QVERIFY(fired.wait(2000));
+        // Never before the moment, and well within its second after it
+        // (either way of waiting is off by a millisecond or two; the bound
+        // leaves room for a busy machine).
         QVERIFY2(firedAt >= due, qPrintable(QString::number(firedAt - due)));
+        QVERIFY2(firedAt - due <= LatenessBoundMs, qPrintable(u"%1 ms late"_s.arg(firedAt - due)));
         QVERIFY(!alarm.isActive());
         QTest::qWait(100);
         QCOMPARE(fired.count(), 1);

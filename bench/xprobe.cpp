@@ -243,10 +243,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "xprobe: cannot open the display\n");
         return 1;
     }
+    int status = 2;
     if (argc >= 5 && std::strcmp(argv[1], "startup") == 0 && std::strcmp(argv[3], "--") == 0)
-        return Startup(display, std::atoi(argv[2]), argv + 4);
-    if (argc == 4 && std::strcmp(argv[1], "ticks") == 0)
-        return Ticks(display, argv[2], std::atof(argv[3]));
-    std::fprintf(stderr, "usage: xprobe startup RUNS -- COMMAND... | xprobe ticks TITLE SECONDS\n");
-    return 2;
+        status = Startup(display, std::atoi(argv[2]), argv + 4);
+    else if (argc == 4 && std::strcmp(argv[1], "ticks") == 0)
+        status = Ticks(display, argv[2], std::atof(argv[3]));
+    else
+        std::fprintf(stderr, "usage: xprobe startup RUNS -- COMMAND... | xprobe ticks TITLE SECONDS\n");
+    // Closed, so that a sanitizer build of the tests finds nothing left over.
+    XCloseDisplay(display);
+    return status;
 }

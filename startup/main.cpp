@@ -1,3 +1,4 @@
+#include "accessibility_bus_guard.h"
 #include "display_guard.h"
 #include "fmain.h"
 #include "platform_choice.h"
@@ -31,6 +32,9 @@ int main(int argc, char *argv[])
     // direction that language reads, before any window is built.
     const QString language = InstallTranslators(*application, UserLanguages());
     QGuiApplication::setLayoutDirection(LayoutDirectionOf(language));
+    // Before the first widget, whose text starts Qt's bridge to screen readers.
+    if (const QString silentBus = GuardAccessibilityBus("orlavo-counter"); !silentBus.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(silentBus));
 
     // A window the screen's scale leaves unshowable would never map, and the
     // program would wait unseen; it says why and ends, as without a display.

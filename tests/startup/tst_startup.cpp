@@ -1,11 +1,18 @@
+#include "accessibility_bus_guard.h"
 #include "display_guard.h"
 #include "platform_choice.h"
 
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <limits>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<DisplayGuard::HeldMessage>)
+Q_DECLARE_METATYPE(BusAnswer)
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +23,36 @@ const QString NoPlatformFatal =
     u"This application failed to start because no Qt platform plugin could be initialized. "
     u"Reinstalling the application may fix this problem.\n\n"
     u"Available platform plugins are: minimal, offscreen, xcb, wayland.\n"_s;
+
+// A bus whose daemon has stopped: its socket takes connections (the kernel
+// queues them) but nothing ever reads or answers them.
+class SilentBus {
+public:
+    SilentBus()
+    {
+        const QByteArray path = QFile::encodeName(m_folder.filePath(u"bus"_s));
+        sockaddr_un name{};
+        name.sun_family = AF_UNIX;
+        qstrncpy(name.sun_path, path.constData(), sizeof name.sun_path);
+        m_socket = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (bind(m_socket, reinterpret_cast<const sockaddr *>(&name), sizeof name) == 0 && listen(m_socket, 8) == 0)
+            m_address = "unix:path=" + path;
+    }
+    ~SilentBus() { close(m_socket); }
+    SilentBus(const SilentBus &) = delete;
+    SilentBus &operator=(const SilentBus &) = delete;
+
+    QByteArray Address() const { return m_address; }
+
+private:
+    QTemporaryDir m_folder;
+    int m_socket = -1;
+    QByteArray m_address;
+};
+
+constexpr std::chrono::milliseconds ShortWait{100};
+// However busy the machine, a bounded wait ends well within this much more.
+constexpr qint64 WaitSlackMs = 2000;
 
 } // namespace
 
@@ -172,6 +209,54 @@ private slots:
         QVERIFY2(line.startsWith(u"prog: cannot show its window: "_s + reason), qPrintable(line));
         // Where the factor came from.
         QVERIFY2(line.endsWith(u"(QT_SCALE_FACTOR=\"0\", QT_SCREEN_SCALE_FACTORS=\"\")"_s), qPrintable(line));
+    }
+
+    void askBus_data()
+    {
+        QTest::addColumn<QByteArray>("address");  // empty: the silent bus's
+        QTest::addColumn<BusAnswer>("answer");
+        QTest::newRow("taken but never answered") << QByteArray() << BusAnswer::Silent;
+        QTest::newRow("no such socket") << QByteArray("unix:path=/nonexistent/bus") << BusAnswer::Unreachable;
+        QTest::newRow("no address D-Bus reads") << QByteArray("no-transport:") << BusAnswer::Unreachable;
+    }
+    void askBus()
+    {
+        QFETCH(QByteArray, address);
+        QFETCH(BusAnswer, answer);
+        const SilentBus silent;
+        QVERIFY(!silent.Address().isEmpty());
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(AskBus(address.isEmpty() ? silent.Address() : address, ShortWait), answer);
+        const qint64 waitedMs = answer == BusAnswer::Silent ? ShortWait.count() : 0;
+        QVERIFY2(took.elapsed() >= waitedMs && took.elapsed() < waitedMs + WaitSlackMs,
+                 qPrintable(QString::number(took.elapsed())));
+    }
+
+    // Qt's bridge goes straight to a bus named in AT_SPI_BUS_ADDRESS; the
+    // guard asks it first, and when it is silent names a bus that is none.
+    void silentBusKeepsTheBridgeOff()
+    {
+        const SilentBus silent;
+        qputenv("AT_SPI_BUS_ADDRESS", silent.Address());
+        QElapsedTimer took;
+        took.start();
+        const QString line = GuardAccessibilityBus("prog", ShortWait);
+        QVERIFY(took.elapsed() < ShortWait.count() + WaitSlackMs);
+        QVERIFY2(line.startsWith(u"prog: the accessibility bus (%1) did not answer within 100 ms; "_s.arg(
+                     QString::fromLatin1(silent.Address()))),
+                 qPrintable(line));
+        QVERIFY(!line.contains(u'\n'));
+        QCOMPARE(AskBus(qgetenv("AT_SPI_BUS_ADDRESS"), ShortWait), BusAnswer::Unreachable);
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+    }
+
+    void noBusNothingToSay()
+    {
+        qunsetenv("AT_SPI_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+        QCOMPARE(GuardAccessibilityBus("prog", ShortWait), QString());
+        QVERIFY(!qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"));
     }
 };
 

@@ -1,0 +1,249 @@
+#include "accessibility_bus_guard.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <QGuiApplication>
+#include <cstdlib>
+#include <dbus/dbus.h>
+#include <memory>
+#include <optional>
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+#endif
+
+namespace {
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+
+// Qt's bridge connects to the accessibility bus this names before it asks
+// the session bus anything; an address where no bus can listen keeps it off.
+constexpr char NoBusAddress[] = "unix:path=/dev/null";
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("AccessibilityBusGuard", text);
+}
+
+// `silent` names what did not answer.
+QString ProblemLine(const char *programName, const QString &silent, std::chrono::milliseconds wait)
+{
+    //: %1 is the program's name, %2 what did not answer (such as "the accessibility bus (unix:path=...)"), %3 a number
+    return Translated("%1: %2 did not answer within %3 ms; the window shows without screen reader support this time")
+        .arg(QString::fromLocal8Bit(programName), silent)
+        .arg(wait.count());
+}
+
+struct ConnectionClose {
+    void operator()(DBusConnection *connection) const
+    {
+        dbus_connection_close(connection);
+        dbus_connection_unref(connection);
+    }
+};
+using Connection = std::unique_ptr<DBusConnection, ConnectionClose>;
+
+struct MessageUnref {
+    void operator()(DBusMessage *message) const { dbus_message_unref(message); }
+};
+using Message = std::unique_ptr<DBusMessage, MessageUnref>;
+
+// The reply to `call`, or none when it did not come within `wait`; an error
+// reply counts as an answer. The wait is kept here: libdbus's own wait for a
+// reply waits without end while a bus has not finished greeting it.
+std::optional<Message> Ask(DBusConnection *connection, const Message &call, std::chrono::milliseconds wait)
+{
+    DBusPendingCall *pending = nullptr;
+    if (!call || !dbus_connection_send_with_reply(connection, call.get(), &pending, DBUS_TIMEOUT_INFINITE) || !pending)
+        return Message();
+    const std::unique_ptr<DBusPendingCall, decltype(&dbus_pending_call_unref)> owned(pending,
+                                                                                     &dbus_pending_call_unref);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        // Dispatching what has been read completes the call once its reply is in.
+        while (dbus_connection_dispatch(connection) == DBUS_DISPATCH_DATA_REMAINS) {
+        }
+        if (dbus_pending_call_get_completed(pending))
+            break;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return std::nullopt;
+        // Writes what is queued, the greeting too, and waits to read.
+        if (!dbus_connection_read_write(connection, int(left.count())))
+            return Message();  // the bus hung up: Qt learns that at once too
+    }
+    return Message(dbus_pending_call_steal_reply(pending));
+}
+
+Message MethodCall(const char *service, const char *path, const char *interface, const char *method)
+{
+    return Message(dbus_message_new_method_call(service, path, interface, method));
+}
+
+bool AppendString(const Message &call, const char *text)
+{
+    return call && dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
+}
+
+// The boolean properties `names` in a reply to Properties.GetAll: whether any of them is true.
+bool AnyPropertyTrue(DBusMessage *reply, std::initializer_list<const char *> names)
+{
+    DBusMessageIter all, entry, value;
+    if (!dbus_message_iter_init(reply, &all) || dbus_message_iter_get_arg_type(&all) != DBUS_TYPE_ARRAY)
+        return false;
+    for (dbus_message_iter_recurse(&all, &entry); dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_DICT_ENTRY;
+         dbus_message_iter_next(&entry)) {
+        DBusMessageIter field;
+        dbus_message_iter_recurse(&entry, &field);
+        const char *name = nullptr;
+        dbus_message_iter_get_basic(&field, &name);
+        dbus_message_iter_next(&field);
+        dbus_message_iter_recurse(&field, &value);
+        if (dbus_message_iter_get_arg_type(&value) != DBUS_TYPE_BOOLEAN)
+            continue;
+        dbus_bool_t on = false;
+        dbus_message_iter_get_basic(&value, &on);
+        for (const char *wanted : names) {
+            if (on && qstrcmp(name, wanted) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+QByteArray StringOf(DBusMessage *reply)
+{
+    const char *text = nullptr;
+    if (dbus_message_get_type(reply) != DBUS_MESSAGE_TYPE_METHOD_RETURN
+        || !dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID))
+        return {};
+    return QByteArray(text);
+}
+
+// The address of the accessibility bus that X keeps in a property of the
+// screen, which Qt's bridge on X connects to whether a screen reader is on
+// or not (a desktop session's launcher of the bus puts it there).
+QByteArray AddressFromX()
+{
+#if QT_CONFIG(xcb)
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return {};
+    constexpr char name[] = "AT_SPI_BUS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr), &free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return {};
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> property(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, 1024),
+                               nullptr),
+        &free);
+    if (!property || property->type != XCB_ATOM_STRING || property->format != 8)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(property.get())),
+                      xcb_get_property_value_length(property.get()));
+#else
+    return {};
+#endif
+}
+
+#endif
+
+} // namespace
+
+BusAnswer AskBus(const QByteArray &address, std::chrono::milliseconds wait)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    DBusError error;
+    dbus_error_init(&error);
+    // Opening only connects; the greeting and the Hello are the questions.
+    const Connection bus(dbus_connection_open_private(address.constData(), &error));
+    dbus_error_free(&error);
+    if (!bus)
+        return BusAnswer::Unreachable;
+    const std::optional<Message> hello
+        = Ask(bus.get(), MethodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"), wait);
+    if (!hello)
+        return BusAnswer::Silent;
+    return *hello && dbus_message_get_type(hello->get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN ? BusAnswer::Answers
+                                                                                            : BusAnswer::Unreachable;
+#else
+    Q_UNUSED(address);
+    Q_UNUSED(wait);
+    return BusAnswer::Unreachable;
+#endif
+}
+
+QString GuardAccessibilityBus(const char *programName, std::chrono::milliseconds wait)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    const auto keepBridgeOff = [&](const QString &silent) {
+        qputenv("AT_SPI_BUS_ADDRESS", NoBusAddress);
+        return ProblemLine(programName, silent, wait);
+    };
+    const auto checkBus = [&](const QByteArray &address) {
+        return AskBus(address, wait) == BusAnswer::Silent
+            //: %1 is the bus's D-Bus address
+            ? keepBridgeOff(Translated("the accessibility bus (%1)").arg(QString::fromLocal8Bit(address)))
+            : QString();
+    };
+
+    // The questions Qt's bridge asks, in its order. A bus named outright
+    // comes first and alone,
+    const QByteArray named = qgetenv("AT_SPI_BUS_ADDRESS");
+    if (!named.isEmpty())
+        return checkBus(named);
+
+    // then whether org.a11y.Bus is on the session bus (Qt uses no other
+    // answer of the session bus itself) and a screen reader on,
+    DBusError error;
+    dbus_error_init(&error);
+    const Connection session(dbus_bus_get_private(DBUS_BUS_SESSION, &error));
+    dbus_error_free(&error);
+    QByteArray address;
+    if (session) {
+        dbus_connection_set_exit_on_disconnect(session.get(), false);
+        const QString launcher = Translated("org.a11y.Bus on the session bus");
+        Message hasOwner = MethodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner");
+        AppendString(hasOwner, "org.a11y.Bus");
+        const std::optional<Message> owned = Ask(session.get(), hasOwner, wait);
+        if (!owned)
+            return keepBridgeOff(Translated("the session bus"));
+        dbus_bool_t running = false;
+        if (*owned && dbus_message_get_args(owned->get(), nullptr, DBUS_TYPE_BOOLEAN, &running, DBUS_TYPE_INVALID)
+            && running) {
+            Message getAll = MethodCall("org.a11y.Bus", "/org/a11y/bus", DBUS_INTERFACE_PROPERTIES, "GetAll");
+            AppendString(getAll, "org.a11y.Status");
+            const std::optional<Message> status = Ask(session.get(), getAll, wait);
+            if (!status)
+                return keepBridgeOff(launcher);
+            const bool screenReader = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
+                || (*status && AnyPropertyTrue(status->get(), {"ScreenReaderEnabled", "IsEnabled"}));
+            if (screenReader) {
+                // and where the accessibility bus is;
+                const std::optional<Message> reply = Ask(
+                    session.get(), MethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"), wait);
+                if (!reply)
+                    return keepBridgeOff(launcher);
+                if (*reply)
+                    address = StringOf(reply->get());
+            }
+        }
+    }
+    // on X, too, where X says it is, whether a screen reader is on or not.
+    if (const QByteArray fromX = AddressFromX(); !fromX.isEmpty()) {
+        if (const QString line = checkBus(fromX); !line.isEmpty() || address.isEmpty() || address == fromX)
+            return line;
+    }
+    return address.isEmpty() ? QString() : checkBus(address);
+#else
+    Q_UNUSED(programName);
+    Q_UNUSED(wait);
+    return {};
+#endif
+}

@@ -128,7 +128,9 @@ QByteArray StringOf(DBusMessage *reply)
 QByteArray AddressFromX()
 {
 #if QT_CONFIG(xcb)
-    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // A plain QCoreApplication (a test's) has no screen to ask.
+    const auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const auto *x11 = application ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return {};

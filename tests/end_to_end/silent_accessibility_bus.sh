@@ -24,7 +24,10 @@ address=$(sed 's/^ *//' <<<"$address")
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null \
     || fail "the screen reader could not be turned on"
-launcher=$(pgrep -n -x at-spi-bus-laun) || fail "no at-spi-bus-launcher"
+# This session's own, among any others on the machine.
+launcher=$(dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.GetConnectionUnixProcessID string:org.a11y.Bus | awk '{print $2}') \
+    || fail "no process owns org.a11y.Bus"
 bus=$(pgrep -P "$launcher" -f accessibility.conf) || fail "no accessibility bus daemon under $launcher"
 case "$silent" in
 launcher) stopped=$launcher ;;

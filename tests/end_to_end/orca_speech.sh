@@ -7,7 +7,8 @@
 # driver, so nothing is heard; its debug log keeps every utterance, and
 # heard.py reads them back.
 #
-# Sets  orca_log  Orca's debug log
+# Sets  orca_log      Orca's debug log (start_orca)
+#       private_orca  the command that starts Orca apart, empty where none can
 
 orca_here=$(dirname "${BASH_SOURCE[0]}")
 

@@ -73,6 +73,7 @@ QList<Moment> CalendarMoments()
     QList<Moment> moments;
     for (qsizetype i = 0; i < dates.size(); ++i)
         moments << Moment::FromDateAndTime(dates[i], times[i % times.size()]);
+    moments << Moment{1999, 12, 31, 23, 59, 59} << Moment{2000, 1, 1, 0, 0, 0};
     return moments;
 }
 

@@ -4,14 +4,17 @@
 // three labels once a second: the date and time, the 24 pt headline figure
 // and the seconds figure. Where the locale's region writes another calendar
 // it writes the date through ICU in that calendar, as the counter does, and
-// through Qt everywhere else. What the counter costs beyond it is its own.
+// through Qt everywhere else. It loads Qt's translation for the user's
+// language, as the counter does. What the counter costs beyond it is its own.
 #include <QApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QWidget>
 #include <memory>
 #include <unicode/datefmt.h>
@@ -56,6 +59,13 @@ QString Headline(const QLocale &locale, qint64 value)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // Qt's translation for the texts' language (LANGUAGE, LC_MESSAGES...)
+    // where it is not English, as the counter has it.
+    const QLocale textsLocale(QLocale::system().uiLanguages().value(0));
+    QTranslator qtTranslation;
+    if (textsLocale.language() != QLocale::English
+        && qtTranslation.load(textsLocale, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslation);
     QWidget window;
     window.setWindowTitle(u"Bare Qt window"_s);
     window.resize(304, 154);

@@ -4,9 +4,9 @@ from the measurements it left in WORK.
 
 Usage: report.py WORK SECONDS FAMILIES [LOCALE...]
   FAMILIES: the font families installed; LOCALE: those whose start-up was
-  measured as well (the counter and the bare window, each as orlavo_LOCALE
-  and bare_LOCALE, and with only the locale's dates and numbers as
-  orlavo_LOCALE_dates and bare_LOCALE_dates)
+  measured as well, other calendars' and translated languages' (the counter
+  and the bare window, each as orlavo_LOCALE and bare_LOCALE, and with only
+  the locale's dates and numbers as orlavo_LOCALE_dates and bare_LOCALE_dates)
 """
 import statistics, sys
 work, seconds, families = sys.argv[1], float(sys.argv[2]), sys.argv[3]

@@ -14,10 +14,11 @@ show_texts=$2
 SCREENSHOTS=$3
 locale=$4
 
-# Qt's word on the message's button, from Qt's translation.
+# Qt's word on the message's button, from Qt's translation; the window's
+# direction, mirrored for Arabic.
 case "$locale" in
-de_DE) ok="OK" ;;
-ar_EG) ok="حسنًا" ;;
+de_DE) ok="OK" direction=ltr ;;
+ar_EG) ok="حسنًا" direction=rtl ;;
 *) fail "no expected button text for locale $locale" ;;
 esac
 
@@ -61,6 +62,7 @@ for caption in $(text_of caption); do
         && fail "the caption $caption is not translated"
 done
 [ "$(field "push button" 2)" = "$(text_of button)" ] || fail "the button is named $(field "push button" 2)"
+places=$(/usr/bin/python3 "$here/window_places.py" "$title" $direction) || fail "out of place ($direction): $places"
 screenshot translated-$locale
 
 press_in "$id" Return

@@ -6,27 +6,27 @@
     <message>
         <source>Orlavo Counter</source>
         <extracomment>The program&apos;s name in menus and software centres (desktop entry Name, metainfo name). A name: keep &quot;Orlavo Counter&quot; as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orlavo Counter</translation>
     </message>
     <message>
         <source>Countdown to 2000</source>
         <extracomment>What the program is, shown with its name in menus (desktop entry GenericName). 2000 is the year counted down to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік до 2000</translation>
     </message>
     <message>
         <source>Count down the seconds, minutes, hours, days and months to 1 January 2000</source>
         <extracomment>The menu entry&apos;s tooltip (desktop entry Comment).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік секунд, хвилин, годин, днів і місяців до 1 січня 2000 року</translation>
     </message>
     <message>
         <source>countdown;millennium;2000;timer;</source>
         <extracomment>Words a menu&apos;s search finds the program by (desktop entry Keywords): each ends with a semicolon, no spaces around them. Keeping the English words as well helps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>countdown;millennium;2000;timer;зворотний відлік;відлік;тисячоліття;міленіум;таймер;</translation>
     </message>
     <message>
         <source>Count down to the year 2000</source>
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік до 2000 року</translation>
     </message>
 </context>
 <context>
@@ -34,37 +34,37 @@
     <message>
         <source>Idrisel, Pellmoor, Netherlands</source>
         <extracomment>The About message&apos;s second line, under the program&apos;s name: the town Idrisel, the maker Pellmoor (both names stay as they are) and the country.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Idrisel, Pellmoor, Нідерланди</translation>
     </message>
     <message>
         <source>Orlavo has arrived.</source>
         <extracomment>The arrival message&apos;s first line, shown when 1 January 2000 has come: Orlavo (a name, kept as it is) is what the program counted down to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orlavo вже тут.</translation>
     </message>
     <message>
         <source>The year of Aquarius.</source>
         <extracomment>The arrival message&apos;s second line: 2000 as the year of the water-bearer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Рік Водолія.</translation>
     </message>
     <message>
         <source>Computers aren&apos;t that fond of water.</source>
         <extracomment>The arrival message&apos;s third line, a joke on the year 2000 problem, after Aquarius.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Комп’ютери не дуже люблять воду.</translation>
     </message>
     <message>
         <source>Experiencing beserk PC problems?</source>
         <extracomment>The arrival message&apos;s fourth line, the joke&apos;s end: an offer of help from the maker, whose name and address follow. &quot;beserk&quot; means berserk: wildly wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ваш ПК геть сказився?</translation>
     </message>
     <message>
         <source>The date and time &quot;%1&quot; cannot be read back under the regional settings %2, so Orlavo Counter cannot count down and ends.</source>
         <extracomment>Shown in a message and written to standard error when the program cannot count: %1 is the date and time as the user&apos;s regional settings write it, %2 the settings&apos; name (de_DE).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дату й час «%1» не вдається прочитати назад із регіональними параметрами %2, тому Orlavo Counter не може вести зворотний відлік і завершує роботу.</translation>
     </message>
     <message>
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про Orlavo Counter</translation>
     </message>
 </context>
 <context>
@@ -72,56 +72,56 @@
     <message numerus="yes">
         <source>%1 seconds till 2000</source>
         <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits. Heard, never shown.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 секунда до 2000 року</numerusform>
+            <numerusform>%1 секунди до 2000 року</numerusform>
+            <numerusform>%1 секунд до 2000 року</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting till 2000</source>
         <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 200 px in a bold 11 pt title-bar font.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зворотний відлік до 2000</translation>
     </message>
     <message>
         <source>About Orlavo Counter</source>
         <extracomment>What a screen reader says for the &quot;?&quot; button, which shows the About message. Heard, never shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Про Orlavo Counter</translation>
     </message>
     <message>
         <source>Today:</source>
         <extracomment>Caption before the current date and time. Bold, 8.25 pt, with 49 px of room before the date: keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Зараз:</translation>
     </message>
     <message>
         <source>seconds till 2000</source>
         <extracomment>The headline&apos;s text until the first count replaces it with the seconds left until 1 January 2000 (2000 is that year); the window never shows it. 24 pt, 274 px wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>секунд до 2000 року</translation>
     </message>
     <message>
         <source>Seconds:</source>
         <extracomment>Caption of the seconds left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Секунди:</translation>
     </message>
     <message>
         <source>Minutes:</source>
         <extracomment>Caption of the minutes left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Хвилини:</translation>
     </message>
     <message>
         <source>Hours:</source>
         <extracomment>Caption of the hours left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Години:</translation>
     </message>
     <message>
         <source>Days:</source>
         <extracomment>Caption of the days left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дні:</translation>
     </message>
     <message>
         <source>Months:</source>
         <extracomment>Caption of the months left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Місяці:</translation>
     </message>
 </context>
 </TS>

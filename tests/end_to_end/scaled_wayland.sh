@@ -3,10 +3,10 @@
 # 2 with XWayland, whose X screen has half the output's pixels each way. The
 # program must choose native Wayland and come up as sharp as a program told
 # to use it; the arrival message must come up above the window the user
-# clicked last, with the keyboard, and end the program on Return.
+# was using last, with the keyboard, and end the program on Return.
 # weston runs nested in an Xvfb twice its size, so that the screenshot of
-# that Xvfb is weston's picture and the test's clicks and keys reach weston
-# as a user's would.
+# that Xvfb is weston's picture and the test's keys reach weston as a
+# user's would.
 # Usage: scaled_wayland.sh PROGRAM SCREENSHOT_FOLDER
 set -euo pipefail
 PROGRAM=$1
@@ -94,13 +94,14 @@ awk -v c="$chosen" -v r="$reference" 'BEGIN { exit !(c <= 1.1 * r) }' \
 end_program
 echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
 
-# The arrival: another program's window, clicked after the counting window
-# showed, holds the keyboard when the moment comes.
+# The arrival: another program's window, opened after the counting window
+# showed, covers it and holds the keyboard when the moment comes (weston
+# gives the window opened last the keyboard; the pointer of the Xvfb does
+# not reach weston's clients).
 start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
 wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
 run_in_background weston-terminal --maximized >/dev/null 2>&1
 wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
-DISPLAY=$host xdotool mousemove 800 1000 click 1
 # The message box is smaller than the counting window.
 wait_until 10 face_shows $((window_area / 4)) || fail "the arrival message did not come up above the terminal"
 program_has_ended && fail "the program ended before the arrival message was answered: $(cat "$work/err")"

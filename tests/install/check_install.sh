@@ -24,6 +24,15 @@ appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml"
 grep -q '^Exec=orlavo-counter$' "$usr/share/applications/$id.desktop"
 grep -q "^Icon=$id\$" "$usr/share/applications/$id.desktop" || { echo "FAIL: Icon= is not $id" >&2; exit 1; }
 
+# Every shipped translation gives the menu entry and the software centre their words.
+for ts in "$source"/translations/orlavo-counter_*.ts; do
+    language=${ts##*/orlavo-counter_}
+    language=${language%.ts}
+    grep -q "^Comment\[$language\]=" "$usr/share/applications/$id.desktop" \
+        && grep -q "<summary xml:lang=\"$language\">" "$usr/share/metainfo/$id.metainfo.xml" \
+        || { echo "FAIL: the desktop entry or the metainfo has no $language text" >&2; exit 1; }
+done
+
 # The larger icons are the clock face pixel for pixel: the 16 px picture
 # times 3, the 32 px one times 2, 4 and 8, with no blended colours.
 for size_and_source in 48:16 64:32 128:32 256:32; do

@@ -48,8 +48,13 @@ token=$(grep -o 'xdg_activation_token_v1@[0-9]*\.done("[^"]*")' "$work/err" | he
 [ -n "$token" ] || fail "mutter gave no token"
 target=$(sent "xdg_activation_v1@[0-9]*\\.activate(\"$token\", wl_surface@[0-9]*)" | grep -o 'wl_surface@[0-9]*' | head -n1)
 [ -n "$target" ] || fail "the message was not activated with the token mutter gave: $(sent 'xdg_activation_v1@[0-9]*\.activate(.*)')"
-[ "$target" != "$requested" ] || fail "the token's own window was activated, not the message"
 asked_at=$(grep -n -- "-> xdg_activation_token_v1@[0-9]*\\.set_surface($requested)" "$work/err" | head -n1 | cut -d: -f1)
+# Object ids are reused once the compositor has let one go, so the
+# activated surface is told from the counting window's by when it was made:
+# after the token was asked for.
+activated_at=$(grep -n -- "-> xdg_activation_v1@[0-9]*\\.activate(\"$token\", $target)" "$work/err" | head -n1 | cut -d: -f1)
+made_at=$(head -n "$activated_at" "$work/err" | grep -n -- "create_surface(new id $target)" | tail -n1 | cut -d: -f1)
+[ -n "$made_at" ] && [ "$made_at" -gt "$asked_at" ] || fail "the token's own window was activated, not the message"
 gone_at=$(grep -n -- "-> $requested\\.destroy()" "$work/err" | head -n1 | cut -d: -f1)
 [ -z "$gone_at" ] || [ "$asked_at" -lt "$gone_at" ] || fail "the token was asked for after the counting window went"
 

@@ -40,6 +40,9 @@ end_session() {
     while read -r group; do
         kill -TERM -- "-$group" 2>/dev/null || true
     done <"$work/process-groups"
+    # A program the script left running (a failed check) would keep the
+    # wait below, and the test, to its time limit.
+    [ -z "${program_pid:-}" ] || kill -KILL "$program_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }

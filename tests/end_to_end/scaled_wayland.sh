@@ -108,7 +108,12 @@ program_has_ended && fail "the program ended before the arrival message was answ
 take_screenshot arrival
 cp "$work/arrival.png" "$SCREENSHOTS/arrival-weston-scale-2.png"
 # Return reaches the window with the keyboard: the program ends only if
-# that is the message.
-DISPLAY=$host xdotool key Return
-expect_exit 3 0
+# that is the message. On a busy machine the keyboard may follow the
+# message's picture a moment later, so Return is pressed again until then;
+# while the terminal keeps the keyboard no press ends the program.
+for _ in $(seq 6); do
+    DISPLAY=$host xdotool key Return
+    wait_until 0.5 program_has_ended && break
+done
+expect_exit 1 0
 echo "PASS: scaled Wayland desktop"

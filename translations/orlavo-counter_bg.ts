@@ -71,7 +71,7 @@
     <name>fMain</name>
     <message numerus="yes">
         <source>%1 seconds till 2000</source>
-        <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits. Heard, never shown.</extracomment>
+        <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits and without group separators, so that a voice reads one number. It is the first thing heard as the window appears. Heard, never shown.</extracomment>
         <translation>
             <numerusform>%1 секунда до 2000</numerusform>
             <numerusform>%1 секунди до 2000</numerusform>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Counting till 2000</source>
-        <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 200 px in a bold 11 pt title-bar font.</extracomment>
+        <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 228 px in a bold 11 pt title-bar font.</extracomment>
         <translation>Обратно броене до 2000</translation>
     </message>
     <message>

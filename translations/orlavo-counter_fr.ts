@@ -54,12 +54,12 @@
     <message>
         <source>Experiencing beserk PC problems?</source>
         <extracomment>The arrival message&apos;s fourth line, the joke&apos;s end: an offer of help from the maker, whose name and address follow. &quot;beserk&quot; means berserk: wildly wrong.</extracomment>
-        <translation>Votre PC devient complètement fou ?</translation>
+        <translation>Votre PC devient complètement fou&#x202f;?</translation>
     </message>
     <message>
         <source>The date and time &quot;%1&quot; cannot be read back under the regional settings %2, so Orlavo Counter cannot count down and ends.</source>
         <extracomment>Shown in a message and written to standard error when the program cannot count: %1 is the date and time as the user&apos;s regional settings write it, %2 the settings&apos; name (de_DE).</extracomment>
-        <translation>La date et l’heure « %1 » ne peuvent pas être relues avec les paramètres régionaux %2 ; Orlavo Counter ne peut donc pas faire le compte à rebours et se ferme.</translation>
+        <translation>La date et l’heure «&#xa0;%1&#xa0;» ne peuvent pas être relues avec les paramètres régionaux %2&#x202f;; Orlavo Counter ne peut donc pas faire le compte à rebours et se ferme.</translation>
     </message>
     <message>
         <source>About Orlavo Counter</source>
@@ -71,7 +71,7 @@
     <name>fMain</name>
     <message numerus="yes">
         <source>%1 seconds till 2000</source>
-        <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits. Heard, never shown.</extracomment>
+        <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits and without group separators, so that a voice reads one number. It is the first thing heard as the window appears. Heard, never shown.</extracomment>
         <translation>
             <numerusform>%1 seconde avant l’an 2000</numerusform>
             <numerusform>%1 secondes avant l’an 2000</numerusform>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Counting till 2000</source>
-        <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 200 px in a bold 11 pt title-bar font.</extracomment>
+        <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 228 px in a bold 11 pt title-bar font.</extracomment>
         <translation>Décompte jusqu’en 2000</translation>
     </message>
     <message>
@@ -90,7 +90,7 @@
     <message>
         <source>Today:</source>
         <extracomment>Caption before the current date and time. Bold, 8.25 pt, with 49 px of room before the date: keep it short.</extracomment>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>seconds till 2000</source>
@@ -100,27 +100,27 @@
     <message>
         <source>Seconds:</source>
         <extracomment>Caption of the seconds left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation>Secondes :</translation>
+        <translation>Secondes&#xa0;:</translation>
     </message>
     <message>
         <source>Minutes:</source>
         <extracomment>Caption of the minutes left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation>Minutes :</translation>
+        <translation>Minutes&#xa0;:</translation>
     </message>
     <message>
         <source>Hours:</source>
         <extracomment>Caption of the hours left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation>Heures :</translation>
+        <translation>Heures&#xa0;:</translation>
     </message>
     <message>
         <source>Days:</source>
         <extracomment>Caption of the days left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation>Jours :</translation>
+        <translation>Jours&#xa0;:</translation>
     </message>
     <message>
         <source>Months:</source>
         <extracomment>Caption of the months left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation>Mois :</translation>
+        <translation>Mois&#xa0;:</translation>
     </message>
 </context>
 </TS>

@@ -11,12 +11,12 @@
     <message>
         <source>Countdown to 2000</source>
         <extracomment>What the program is, shown with its name in menus (desktop entry GenericName). 2000 is the year counted down to.</extracomment>
-        <translation>2000'e Geri Sayım</translation>
+        <translation>2000&apos;e Geri Sayım</translation>
     </message>
     <message>
         <source>Count down the seconds, minutes, hours, days and months to 1 January 2000</source>
         <extracomment>The menu entry&apos;s tooltip (desktop entry Comment).</extracomment>
-        <translation>1 Ocak 2000'e kalan saniyeleri, dakikaları, saatleri, günleri ve ayları geri sayar</translation>
+        <translation>1 Ocak 2000&apos;e kalan saniyeleri, dakikaları, saatleri, günleri ve ayları geri sayar</translation>
     </message>
     <message>
         <source>countdown;millennium;2000;timer;</source>
@@ -54,7 +54,7 @@
     <message>
         <source>Experiencing beserk PC problems?</source>
         <extracomment>The arrival message&apos;s fourth line, the joke&apos;s end: an offer of help from the maker, whose name and address follow. &quot;beserk&quot; means berserk: wildly wrong.</extracomment>
-        <translation>PC'niz çılgına mı döndü?</translation>
+        <translation>PC&apos;niz çılgına mı döndü?</translation>
     </message>
     <message>
         <source>The date and time &quot;%1&quot; cannot be read back under the regional settings %2, so Orlavo Counter cannot count down and ends.</source>
@@ -71,15 +71,15 @@
     <name>fMain</name>
     <message numerus="yes">
         <source>%1 seconds till 2000</source>
-        <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits. Heard, never shown.</extracomment>
+        <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits and without group separators, so that a voice reads one number. It is the first thing heard as the window appears. Heard, never shown.</extracomment>
         <translation>
             <numerusform>2000 yılına %1 saniye kaldı</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting till 2000</source>
-        <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 200 px in a bold 11 pt title-bar font.</extracomment>
-        <translation>2000'e Geri Sayım</translation>
+        <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 228 px in a bold 11 pt title-bar font.</extracomment>
+        <translation>2000&apos;e Geri Sayım</translation>
     </message>
     <message>
         <source>About Orlavo Counter</source>
@@ -94,7 +94,7 @@
     <message>
         <source>seconds till 2000</source>
         <extracomment>The headline&apos;s text until the first count replaces it with the seconds left until 1 January 2000 (2000 is that year); the window never shows it. 24 pt, 274 px wide.</extracomment>
-        <translation>2000'e kalan saniye</translation>
+        <translation>2000&apos;e kalan saniye</translation>
     </message>
     <message>
         <source>Seconds:</source>

@@ -9,6 +9,7 @@
 #include <dbus/dbus.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
@@ -122,6 +123,48 @@ QByteArray StringOf(DBusMessage *reply)
     return QByteArray(text);
 }
 
+// A connection to the bus at `address`, not yet greeted; none when no bus
+// takes it. Opening only connects: the greeting is the first question.
+Connection OpenBus(const QByteArray &address)
+{
+    DBusError error;
+    dbus_error_init(&error);
+    Connection bus(dbus_connection_open_private(address.constData(), &error));
+    dbus_error_free(&error);
+    return bus;
+}
+
+Message Hello()
+{
+    return MethodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello");
+}
+
+// A call to org.a11y.Bus that never starts it: Qt's bridge does not either.
+Message LauncherCall(const char *interface, const char *method)
+{
+    Message call = MethodCall("org.a11y.Bus", "/org/a11y/bus", interface, method);
+    if (call)
+        dbus_message_set_auto_start(call.get(), false);
+    return call;
+}
+
+// The session bus's address as libdbus finds it, short of starting a bus of
+// its own (which Qt would do, to find no accessibility launcher on it).
+QByteArray SessionBusAddress()
+{
+    if (const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !named.isEmpty())
+        return named;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray path = runtime + "/bus";
+    struct stat socket {};
+    if (runtime.isEmpty() || stat(path.constData(), &socket) != 0 || !S_ISSOCK(socket.st_mode))
+        return {};
+    char *escaped = dbus_address_escape_value(path.constData());
+    const QByteArray address = "unix:path=" + QByteArray(escaped);
+    dbus_free(escaped);
+    return address;
+}
+
 // The address of the accessibility bus that X keeps in a property of the
 // screen, which Qt's bridge on X connects to whether a screen reader is on
 // or not (a desktop session's launcher of the bus puts it there).
@@ -161,15 +204,10 @@ QByteArray AddressFromX()
 BusAnswer AskBus(const QByteArray &address, std::chrono::milliseconds wait)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    DBusError error;
-    dbus_error_init(&error);
-    // Opening only connects; the greeting and the Hello are the questions.
-    const Connection bus(dbus_connection_open_private(address.constData(), &error));
-    dbus_error_free(&error);
+    const Connection bus = OpenBus(address);
     if (!bus)
         return BusAnswer::Unreachable;
-    const std::optional<Message> hello
-        = Ask(bus.get(), MethodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "Hello"), wait);
+    const std::optional<Message> hello = Ask(bus.get(), Hello(), wait);
     if (!hello)
         return BusAnswer::Silent;
     return *hello && dbus_message_get_type(hello->get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN ? BusAnswer::Answers
@@ -203,38 +241,37 @@ QString GuardAccessibilityBus(const char *programName, std::chrono::milliseconds
 
     // then whether org.a11y.Bus is on the session bus (Qt uses no other
     // answer of the session bus itself) and a screen reader on,
-    DBusError error;
-    dbus_error_init(&error);
-    const Connection session(dbus_bus_get_private(DBUS_BUS_SESSION, &error));
-    dbus_error_free(&error);
+    // Each question goes out behind the one before, so that waiting for the
+    // last one's answer waits for all of them.
+    const QByteArray sessionAddress = SessionBusAddress();
+    const Connection session = sessionAddress.isEmpty() ? Connection() : OpenBus(sessionAddress);
     QByteArray address;
     if (session) {
-        dbus_connection_set_exit_on_disconnect(session.get(), false);
+        const Message hello = Hello();
+        DBusPendingCall *greeted = nullptr;
+        if (!hello || !dbus_connection_send_with_reply(session.get(), hello.get(), &greeted, DBUS_TIMEOUT_INFINITE))
+            return {};
+        const std::unique_ptr<DBusPendingCall, decltype(&dbus_pending_call_unref)> owned(greeted,
+                                                                                         &dbus_pending_call_unref);
+        Message getAll = LauncherCall(DBUS_INTERFACE_PROPERTIES, "GetAll");
+        AppendString(getAll, "org.a11y.Status");
+        const std::optional<Message> status = Ask(session.get(), getAll, wait);
         const QString launcher = Translated("org.a11y.Bus on the session bus");
-        Message hasOwner = MethodCall(DBUS_SERVICE_DBUS, DBUS_PATH_DBUS, DBUS_INTERFACE_DBUS, "NameHasOwner");
-        AppendString(hasOwner, "org.a11y.Bus");
-        const std::optional<Message> owned = Ask(session.get(), hasOwner, wait);
-        if (!owned)
-            return keepBridgeOff(Translated("the session bus"));
-        dbus_bool_t running = false;
-        if (*owned && dbus_message_get_args(owned->get(), nullptr, DBUS_TYPE_BOOLEAN, &running, DBUS_TYPE_INVALID)
-            && running) {
-            Message getAll = MethodCall("org.a11y.Bus", "/org/a11y/bus", DBUS_INTERFACE_PROPERTIES, "GetAll");
-            AppendString(getAll, "org.a11y.Status");
-            const std::optional<Message> status = Ask(session.get(), getAll, wait);
-            if (!status)
+        if (!status)
+            return keepBridgeOff(greeted && dbus_pending_call_get_completed(greeted) ? launcher
+                                                                                     : Translated("the session bus"));
+        // An error: no org.a11y.Bus, or no such property; either way no bridge
+        // on the session bus's word.
+        const bool screenReader = *status && dbus_message_get_type(status->get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN
+            && (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
+                || AnyPropertyTrue(status->get(), {"ScreenReaderEnabled", "IsEnabled"}));
+        if (screenReader) {
+            // and where the accessibility bus is;
+            const std::optional<Message> reply = Ask(session.get(), LauncherCall("org.a11y.Bus", "GetAddress"), wait);
+            if (!reply)
                 return keepBridgeOff(launcher);
-            const bool screenReader = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
-                || (*status && AnyPropertyTrue(status->get(), {"ScreenReaderEnabled", "IsEnabled"}));
-            if (screenReader) {
-                // and where the accessibility bus is;
-                const std::optional<Message> reply = Ask(
-                    session.get(), MethodCall("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress"), wait);
-                if (!reply)
-                    return keepBridgeOff(launcher);
-                if (*reply)
-                    address = StringOf(reply->get());
-            }
+            if (*reply)
+                address = StringOf(reply->get());
         }
     }
     // on X, too, where X says it is, whether a screen reader is on or not.

@@ -5,7 +5,9 @@
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <dbus/dbus.h>
 #include <memory>
 #include <optional>
@@ -51,31 +53,49 @@ struct MessageUnref {
 };
 using Message = std::unique_ptr<DBusMessage, MessageUnref>;
 
-// The reply to `call`, or none when it did not come within `wait`; an error
-// reply counts as an answer. The wait is kept here: libdbus's own wait for a
-// reply waits without end while a bus has not finished greeting it.
-std::optional<Message> Ask(DBusConnection *connection, const Message &call, std::chrono::milliseconds wait)
+struct PendingUnref {
+    void operator()(DBusPendingCall *pending) const { dbus_pending_call_unref(pending); }
+};
+using Pending = std::unique_ptr<DBusPendingCall, PendingUnref>;
+
+using Clock = std::chrono::steady_clock;
+
+// Sends `call` with no time limit of libdbus's own: its wait for a reply
+// waits without end while a bus has not finished greeting it.
+Pending Send(DBusConnection *connection, const Message &call)
 {
     DBusPendingCall *pending = nullptr;
-    if (!call || !dbus_connection_send_with_reply(connection, call.get(), &pending, DBUS_TIMEOUT_INFINITE) || !pending)
+    if (!connection || !call || !dbus_connection_send_with_reply(connection, call.get(), &pending, DBUS_TIMEOUT_INFINITE))
+        return {};
+    return Pending(pending);
+}
+
+// The reply to `pending`, or none when it has not come by `deadline`; an
+// error reply counts as an answer, and so does a bus that hangs up (Qt
+// learns that at once too). Past the deadline, what has come is still read.
+std::optional<Message> AwaitReply(DBusConnection *connection, const Pending &pending, Clock::time_point deadline)
+{
+    if (!pending)
         return Message();
-    const std::unique_ptr<DBusPendingCall, decltype(&dbus_pending_call_unref)> owned(pending,
-                                                                                     &dbus_pending_call_unref);
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
+    for (bool lastLook = false;; ) {
         // Dispatching what has been read completes the call once its reply is in.
         while (dbus_connection_dispatch(connection) == DBUS_DISPATCH_DATA_REMAINS) {
         }
-        if (dbus_pending_call_get_completed(pending))
-            break;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
+        if (dbus_pending_call_get_completed(pending.get()))
+            return Message(dbus_pending_call_steal_reply(pending.get()));
+        if (lastLook)
             return std::nullopt;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        lastLook = left <= 0;
         // Writes what is queued, the greeting too, and waits to read.
-        if (!dbus_connection_read_write(connection, int(left.count())))
-            return Message();  // the bus hung up: Qt learns that at once too
+        if (!dbus_connection_read_write(connection, int(std::max<qint64>(left, 0))))
+            return Message();
     }
-    return Message(dbus_pending_call_steal_reply(pending));
+}
+
+std::optional<Message> Ask(DBusConnection *connection, const Message &call, std::chrono::milliseconds wait)
+{
+    return AwaitReply(connection, Send(connection, call), Clock::now() + wait);
 }
 
 Message MethodCall(const char *service, const char *path, const char *interface, const char *method)
@@ -219,70 +239,127 @@ BusAnswer AskBus(const QByteArray &address, std::chrono::milliseconds wait)
 #endif
 }
 
-QString GuardAccessibilityBus(const char *programName, std::chrono::milliseconds wait)
-{
+namespace {
+
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const auto keepBridgeOff = [&](const QString &silent) {
-        qputenv("AT_SPI_BUS_ADDRESS", NoBusAddress);
-        return ProblemLine(programName, silent, wait);
-    };
-    const auto checkBus = [&](const QByteArray &address) {
-        return AskBus(address, wait) == BusAnswer::Silent
-            //: %1 is the bus's D-Bus address
-            ? keepBridgeOff(Translated("the accessibility bus (%1)").arg(QString::fromLocal8Bit(address)))
-            : QString();
-    };
 
-    // The questions Qt's bridge asks, in its order. A bus named outright
-    // comes first and alone,
-    const QByteArray named = qgetenv("AT_SPI_BUS_ADDRESS");
-    if (!named.isEmpty())
-        return checkBus(named);
+// What the session bus and the bus it names said.
+struct SessionAnswers {
+    enum class Silent { None, NamedBus, SessionBus, Launcher } silent = Silent::None;
+    QByteArray address;  // the accessibility bus Qt would connect to, if any
+};
 
-    // then whether org.a11y.Bus is on the session bus (Qt uses no other
-    // answer of the session bus itself) and a screen reader on,
-    // Each question goes out behind the one before, so that waiting for the
-    // last one's answer waits for all of them.
+// The questions Qt's bridge asks of the session bus, in its order; each
+// waits until `deadline`, and the last ones `wait` more.
+SessionAnswers AskSessionBus(const QByteArray &named, Clock::time_point deadline, std::chrono::milliseconds wait)
+{
+    using Silent = SessionAnswers::Silent;
+    // A bus named outright comes first and alone;
+    if (!named.isEmpty()) {
+        const Connection bus = OpenBus(named);
+        if (bus && !AwaitReply(bus.get(), Send(bus.get(), Hello()), deadline))
+            return {Silent::NamedBus, {}};
+        return {};
+    }
+    // else whether a screen reader is on, which org.a11y.Bus on the session
+    // bus knows. The questions go out one behind the other, so that the last
+    // one's answer says all have been answered.
     const QByteArray sessionAddress = SessionBusAddress();
     const Connection session = sessionAddress.isEmpty() ? Connection() : OpenBus(sessionAddress);
-    QByteArray address;
-    if (session) {
-        const Message hello = Hello();
-        DBusPendingCall *greeted = nullptr;
-        if (!hello || !dbus_connection_send_with_reply(session.get(), hello.get(), &greeted, DBUS_TIMEOUT_INFINITE))
-            return {};
-        const std::unique_ptr<DBusPendingCall, decltype(&dbus_pending_call_unref)> owned(greeted,
-                                                                                         &dbus_pending_call_unref);
-        Message getAll = LauncherCall(DBUS_INTERFACE_PROPERTIES, "GetAll");
-        AppendString(getAll, "org.a11y.Status");
-        const std::optional<Message> status = Ask(session.get(), getAll, wait);
-        const QString launcher = Translated("org.a11y.Bus on the session bus");
-        if (!status)
-            return keepBridgeOff(greeted && dbus_pending_call_get_completed(greeted) ? launcher
-                                                                                     : Translated("the session bus"));
-        // An error: no org.a11y.Bus, or no such property; either way no bridge
-        // on the session bus's word.
-        const bool screenReader = *status && dbus_message_get_type(status->get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN
-            && (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
-                || AnyPropertyTrue(status->get(), {"ScreenReaderEnabled", "IsEnabled"}));
-        if (screenReader) {
-            // and where the accessibility bus is;
-            const std::optional<Message> reply = Ask(session.get(), LauncherCall("org.a11y.Bus", "GetAddress"), wait);
-            if (!reply)
-                return keepBridgeOff(launcher);
-            if (*reply)
-                address = StringOf(reply->get());
-        }
+    if (!session)
+        return {};
+    const Pending greeted = Send(session.get(), Hello());
+    Message getAll = LauncherCall(DBUS_INTERFACE_PROPERTIES, "GetAll");
+    AppendString(getAll, "org.a11y.Status");
+    const std::optional<Message> status = AwaitReply(session.get(), Send(session.get(), getAll), deadline);
+    if (!status) {
+        const bool answered = greeted && dbus_pending_call_get_completed(greeted.get());
+        return {answered ? Silent::Launcher : Silent::SessionBus, {}};
     }
-    // on X, too, where X says it is, whether a screen reader is on or not.
+    // An error: no org.a11y.Bus, or no such property; either way no bridge
+    // on the session bus's word.
+    const bool screenReader = *status && dbus_message_get_type(status->get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN
+        && (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
+            || AnyPropertyTrue(status->get(), {"ScreenReaderEnabled", "IsEnabled"}));
+    if (!screenReader)
+        return {};
+    // Then where the accessibility bus is.
+    const std::optional<Message> reply = Ask(session.get(), LauncherCall("org.a11y.Bus", "GetAddress"), wait);
+    if (!reply)
+        return {Silent::Launcher, {}};
+    return {Silent::None, *reply ? StringOf(reply->get()) : QByteArray()};
+}
+
+#endif
+
+} // namespace
+
+// The session bus's questions, asked on a thread of their own while Qt
+// starts on this one.
+struct AccessibilityBusGuard::Questions {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QByteArray named;  // AT_SPI_BUS_ADDRESS as it was
+    std::future<SessionAnswers> answers;
+#endif
+};
+
+AccessibilityBusGuard::AccessibilityBusGuard(std::chrono::milliseconds wait)
+    : m_wait(wait), m_questions(std::make_unique<Questions>())
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    m_questions->named = qgetenv("AT_SPI_BUS_ADDRESS");
+    m_questions->answers = std::async(std::launch::async, AskSessionBus, m_questions->named,
+                                      Clock::now() + wait, wait);
+#endif
+}
+
+AccessibilityBusGuard::~AccessibilityBusGuard() = default;
+
+QString AccessibilityBusGuard::Verdict(const char *programName)
+{
+    const std::unique_ptr<Questions> asked = std::move(m_questions);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!asked)
+        return {};
+    const auto keepBridgeOff = [&](const QString &silent) {
+        qputenv("AT_SPI_BUS_ADDRESS", NoBusAddress);
+        return ProblemLine(programName, silent, m_wait);
+    };
+    const auto busName = [](const QByteArray &address) {
+        //: %1 is the bus's D-Bus address
+        return Translated("the accessibility bus (%1)").arg(QString::fromLocal8Bit(address));
+    };
+    const auto checkBus = [&](const QByteArray &address) {
+        return AskBus(address, m_wait) == BusAnswer::Silent ? keepBridgeOff(busName(address)) : QString();
+    };
+
+    const SessionAnswers answers = asked->answers.get();
+    switch (answers.silent) {
+    case SessionAnswers::Silent::NamedBus:
+        return keepBridgeOff(busName(asked->named));
+    case SessionAnswers::Silent::SessionBus:
+        return keepBridgeOff(Translated("the session bus"));
+    case SessionAnswers::Silent::Launcher:
+        return keepBridgeOff(Translated("org.a11y.Bus on the session bus"));
+    case SessionAnswers::Silent::None:
+        break;
+    }
+    if (!asked->named.isEmpty())
+        return {};
+    // On X, too, where X says the bus is, whether a screen reader is on or not.
     if (const QByteArray fromX = AddressFromX(); !fromX.isEmpty()) {
-        if (const QString line = checkBus(fromX); !line.isEmpty() || address.isEmpty() || address == fromX)
+        if (const QString line = checkBus(fromX); !line.isEmpty() || answers.address.isEmpty()
+                                                   || answers.address == fromX)
             return line;
     }
-    return address.isEmpty() ? QString() : checkBus(address);
+    return answers.address.isEmpty() ? QString() : checkBus(answers.address);
 #else
     Q_UNUSED(programName);
-    Q_UNUSED(wait);
     return {};
 #endif
+}
+
+QString GuardAccessibilityBus(const char *programName, std::chrono::milliseconds wait)
+{
+    return AccessibilityBusGuard(wait).Verdict(programName);
 }

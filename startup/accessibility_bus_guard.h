@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <memory>
 
 // Qt's bridge to screen readers (AT-SPI) starts with the first widget's
 // text. It asks the session bus's org.a11y.Bus whether a screen reader is on
@@ -18,10 +19,29 @@
 // on a busy machine a few.
 inline constexpr std::chrono::milliseconds AccessibilityBusWait{500};
 
-// Call it after the QGuiApplication is made (X keeps one way to the bus in a
-// property of its screen) and before the first widget. Returns the one line
-// that says the bridge is off and why; empty when every bus answered, or
-// when there is none for the bridge to use.
+// Made before the QGuiApplication, the guard sends its questions; their
+// answers come in while the application starts.
+class AccessibilityBusGuard {
+public:
+    explicit AccessibilityBusGuard(std::chrono::milliseconds wait = AccessibilityBusWait);
+    ~AccessibilityBusGuard();
+
+    AccessibilityBusGuard(const AccessibilityBusGuard &) = delete;
+    AccessibilityBusGuard &operator=(const AccessibilityBusGuard &) = delete;
+
+    // Call it once, after the QGuiApplication is made (X keeps one way to the
+    // bus in a property of its screen) and before the first widget. Returns
+    // the one line that says the bridge is off and why; empty when every bus
+    // answered, or when there is none for the bridge to use.
+    QString Verdict(const char *programName);
+
+private:
+    struct Questions;
+    std::chrono::milliseconds m_wait;
+    std::unique_ptr<Questions> m_questions;
+};
+
+// The guard made and asked at once.
 QString GuardAccessibilityBus(const char *programName, std::chrono::milliseconds wait = AccessibilityBusWait);
 
 // Whether a D-Bus bus at `address` answers within `wait`.

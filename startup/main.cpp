@@ -22,6 +22,8 @@ int main(int argc, char *argv[])
     ChoosePlatform();
     KeepLauncherActivationToken();
 
+    // Its questions go out now; the answers come while Qt starts.
+    AccessibilityBusGuard accessibilityBus;
     std::optional<QApplication> application;
     {
         const DisplayGuard guard("orlavo-counter");
@@ -33,7 +35,7 @@ int main(int argc, char *argv[])
     const QString language = InstallTranslators(*application, UserLanguages());
     QGuiApplication::setLayoutDirection(LayoutDirectionOf(language));
     // Before the first widget, whose text starts Qt's bridge to screen readers.
-    if (const QString silentBus = GuardAccessibilityBus("orlavo-counter"); !silentBus.isEmpty())
+    if (const QString silentBus = accessibilityBus.Verdict("orlavo-counter"); !silentBus.isEmpty())
         std::fprintf(stderr, "%s\n", qUtf8Printable(silentBus));
 
     // A window the screen's scale leaves unshowable would never map, and the

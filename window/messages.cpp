@@ -1,6 +1,7 @@
 #include "messages.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -14,10 +15,23 @@ class Messages {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 };
 
+// Qt's message label takes each line's direction from its first letter, so
+// in a right-to-left application a line that starts with a Latin name or
+// the address would stand at the left: a right-to-left mark makes it read
+// from the right, as the rest of the box does.
+QString InReadingDirection(QString line)
+{
+    if (QGuiApplication::isRightToLeft())
+        line.prepend(QChar(0x200F));
+    return line;
+}
+
 // The messages' lines are joined by carriage return and line feed, with no
 // break after the last line.
-QString JoinLines(const QStringList &lines)
+QString JoinLines(QStringList lines)
 {
+    for (QString &line : lines)
+        line = InReadingDirection(line);
     return lines.join(u"\r\n"_s);
 }
 
@@ -79,7 +93,7 @@ QMessageBox *CreateArrivalMessage()
 
 QMessageBox *CreateUnreadableMomentMessage(const QString &text, const QString &localeName)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, u"Orlavo Counter"_s, UnreadableMomentText(text, localeName),
+    auto *box = new QMessageBox(QMessageBox::Critical, u"Orlavo Counter"_s, InReadingDirection(UnreadableMomentText(text, localeName)),
                                 QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     return box;

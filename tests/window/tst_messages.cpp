@@ -45,6 +45,12 @@ QString NotMirrored(const QMessageBox &box)
         return u"icon at x %1, left of the text, which ends at %2"_s.arg(icon->x()).arg(text->geometry().right());
     if (const int button = ok->mapTo(&box, ok->rect().center()).x(); button >= box.width() / 2)
         return u"button centred at x %1 of %2"_s.arg(button).arg(box.width());
+    // Each line is a paragraph of its own, whose direction its first strong
+    // letter decides: one read left to right stands at the left.
+    for (const QString &line : text->text().split(u"\r\n"_s)) {
+        if (!line.isRightToLeft())
+            return u"the line \"%1\" reads left to right"_s.arg(line);
+    }
     return {};
 }
 

@@ -25,16 +25,11 @@ namespace {
 // the session bus anything; an address where no bus can listen keeps it off.
 constexpr char NoBusAddress[] = "unix:path=/dev/null";
 
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("AccessibilityBusGuard", text);
-}
-
 // `silent` names what did not answer.
 QString ProblemLine(const char *programName, const QString &silent, std::chrono::milliseconds wait)
 {
     //: %1 is the program's name, %2 what did not answer (such as "the accessibility bus (unix:path=...)"), %3 a number
-    return Translated("%1: %2 did not answer within %3 ms; the window shows without screen reader support this time")
+    return QCoreApplication::translate("AccessibilityBusGuard", "%1: %2 did not answer within %3 ms; the window shows without screen reader support this time")
         .arg(QString::fromLocal8Bit(programName), silent)
         .arg(wait.count());
 }
@@ -327,7 +322,7 @@ QString AccessibilityBusGuard::Verdict(const char *programName)
     };
     const auto busName = [](const QByteArray &address) {
         //: %1 is the bus's D-Bus address
-        return Translated("the accessibility bus (%1)").arg(QString::fromLocal8Bit(address));
+        return QCoreApplication::translate("AccessibilityBusGuard", "the accessibility bus (%1)").arg(QString::fromLocal8Bit(address));
     };
     const auto checkBus = [&](const QByteArray &address) {
         return AskBus(address, m_wait) == BusAnswer::Silent ? keepBridgeOff(busName(address)) : QString();
@@ -338,9 +333,11 @@ QString AccessibilityBusGuard::Verdict(const char *programName)
     case SessionAnswers::Silent::NamedBus:
         return keepBridgeOff(busName(asked->named));
     case SessionAnswers::Silent::SessionBus:
-        return keepBridgeOff(Translated("the session bus"));
+        //: What did not answer, in the line that the window shows without screen reader support
+        return keepBridgeOff(QCoreApplication::translate("AccessibilityBusGuard", "the session bus"));
     case SessionAnswers::Silent::Launcher:
-        return keepBridgeOff(Translated("org.a11y.Bus on the session bus"));
+        //: What did not answer: org.a11y.Bus is the accessibility service's D-Bus name, kept as it is
+        return keepBridgeOff(QCoreApplication::translate("AccessibilityBusGuard", "org.a11y.Bus on the session bus"));
     case SessionAnswers::Silent::None:
         break;
     }

@@ -6,22 +6,22 @@
     <message>
         <source>%1: %2 did not answer within %3 ms; the window shows without screen reader support this time</source>
         <extracomment>%1 is the program&apos;s name, %2 what did not answer (such as &quot;the accessibility bus (unix:path=...)&quot;), %3 a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 не отговори в рамките на %3 мс; този път прозорецът се показва без поддръжка на екранен четец</translation>
     </message>
     <message>
         <source>the accessibility bus (%1)</source>
         <extracomment>%1 is the bus&apos;s D-Bus address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>шината за достъпност (%1)</translation>
     </message>
     <message>
         <source>the session bus</source>
         <extracomment>What did not answer, in the line that the window shows without screen reader support</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сесийната шина</translation>
     </message>
     <message>
         <source>org.a11y.Bus on the session bus</source>
         <extracomment>What did not answer: org.a11y.Bus is the accessibility service&apos;s D-Bus name, kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>org.a11y.Bus в сесийната шина</translation>
     </message>
 </context>
 <context>

@@ -6,22 +6,22 @@
     <message>
         <source>%1: %2 did not answer within %3 ms; the window shows without screen reader support this time</source>
         <extracomment>%1 is the program&apos;s name, %2 what did not answer (such as &quot;the accessibility bus (unix:path=...)&quot;), %3 a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 ने %3 मिलीसेकंड के भीतर उत्तर नहीं दिया; इस बार विंडो स्क्रीन रीडर समर्थन के बिना दिखाई जा रही है</translation>
     </message>
     <message>
         <source>the accessibility bus (%1)</source>
         <extracomment>%1 is the bus&apos;s D-Bus address</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सुलभता बस (%1)</translation>
     </message>
     <message>
         <source>the session bus</source>
         <extracomment>What did not answer, in the line that the window shows without screen reader support</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सत्र बस</translation>
     </message>
     <message>
         <source>org.a11y.Bus on the session bus</source>
         <extracomment>What did not answer: org.a11y.Bus is the accessibility service&apos;s D-Bus name, kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सत्र बस पर org.a11y.Bus</translation>
     </message>
 </context>
 <context>

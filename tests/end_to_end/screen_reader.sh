@@ -77,11 +77,14 @@ expect_exit 5 0
 # am I" at two later seconds gives the figure of that second each time,
 # not a copy, and so does Tab to the seconds line; not a word between; then
 # the arrival message once.
-to_go=16
+# The clock runs at its real pace: the count leaves room for the five
+# seconds of scaled waits below, also under the sanitizers.
+to_go=$(awk -v k="$time_scale" 'BEGIN { print int(11 + 5 * k + 0.5) }')
 first=$(heard_count)
 log_lines=$(wc -l <"$orca_log")
 started=$(date +%s.%N)
-start_program "1999-12-31 23:59:$((60 - to_go))" LC_ALL=en_US.UTF-8 LANGUAGE=en
+start_program "$(date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - to_go))" '+%Y-%m-%d %H:%M:%S')" \
+    LC_ALL=en_US.UTF-8 LANGUAGE=en
 main=$(wait_for_window "Counting till 2000")
 wait_until 5 heard_enough_since "$first" frame count || true
 [ "$(heard "$first" | head -n1)" = "Counting till 2000 frame." ] || fail "Orca said first: $(heard "$first")"

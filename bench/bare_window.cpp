@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // The reference for the benchmark: a plain Qt window with the counter's
 // fifteen children (thirteen labels, a button, a timer) in the counter's
 // places and fonts, whose timer writes the same kinds of text into the same
@@ -99,8 +103,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<icu::DateFormat> calendarDates;
     if (calendar != Countdown::CalendarName::Gregorian) {
         const QString name = timeLocale.name() + u"@calendar="_s + calendar;
-        calendarDates.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kShort,
-                                                                icu::Locale(name.toLatin1().constData())));
+        calendarDates.reset(
+            icu::DateFormat::createDateInstance(icu::DateFormat::kShort, icu::Locale(name.toLatin1().constData())));
     }
     const auto dateText = [&](QDate date) {
         if (!calendarDates)

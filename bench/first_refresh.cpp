@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // The first countdown refresh of a process, where the locale's calendar
 // makes its ICU formatter: prints its milliseconds for the locale named on
 // the command line ("th_TH"), then those of the second refresh.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // How long the platform choice takes before Qt starts: the Wayland round
 // trips and the X server's greeting it waits for, on the desktop of
 // WAYLAND_DISPLAY and DISPLAY.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // Time of one countdown refresh, against a window that keeps nothing but the
 // refresh's own state: a few chosen locales, three of them with another
 // calendar than the Gregorian one, the C locale (what Qt uses when LANG is
@@ -51,7 +55,7 @@ QLocale SlowestLocale()
     for (const QLocale &locale : locales) {
         NullWindow window;
         QDateTime now = WorkedExample;
-        RefreshRepeatedly(window, locale, now, 20);  // settle the window's state first
+        RefreshRepeatedly(window, locale, now, 20); // settle the window's state first
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 5; ++run) {
             QElapsedTimer timer;

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 """Prints bench/run's table, and each goal as a measurement against it,
 from the measurements it left in WORK.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // Time of one tick in the window as the program makes it: the refresh writes
 // the new texts, then the labels whose text changed are fitted and painted
 // into the backing store, on Qt's offscreen platform. The refresh alone is

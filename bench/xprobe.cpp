@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // Measures X programs from the outside, as a user sees them.
 //
 //   xprobe startup RUNS -- COMMAND...   milliseconds from exec to the first
@@ -65,8 +69,8 @@ Look LookAt(Display *display, Window window)
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes))
         return {};
-    XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height),
-                              AllPlanes, ZPixmap);
+    XImage *image
+        = XGetImage(display, window, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap);
     if (!image)
         return {};
     const unsigned long first = XGetPixel(image, 0, 0);
@@ -129,7 +133,7 @@ int Startup(Display *display, int runs, char **command)
         kill(child, SIGTERM);
         waitpid(child, nullptr, 0);
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        XSync(display, True);  // drop the unmap and destroy events of this run
+        XSync(display, True); // drop the unmap and destroy events of this run
     }
     return 0;
 }

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Plain ISO C++ rather than the GNU dialect, for every target.
 set(CMAKE_CXX_EXTENSIONS OFF)
 

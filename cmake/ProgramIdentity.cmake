@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # The program's version and app id, written once here and configured into the
 # code, the desktop entry and the metainfo.
 

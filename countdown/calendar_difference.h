@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include "moment.h"
@@ -7,11 +11,11 @@ namespace Countdown {
 // The units of a calendar difference; each is named by the one-letter text
 // in the comment, as date arithmetic usually names them.
 enum class CalendarUnit {
-    Second,  // "s"
-    Minute,  // "n"
-    Hour,    // "h"
-    Day,     // "d"
-    Month,   // "m"
+    Second, // "s"
+    Minute, // "n"
+    Hour,   // "h"
+    Day,    // "d"
+    Month,  // "m"
 };
 
 // The number of unit boundaries that the clock passes on the way from `start`

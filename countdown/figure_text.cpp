@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "figure_text.h"
 
 #include "moment_reading/text_matching_p.h"
@@ -95,7 +99,7 @@ double LeadingNumber(QStringView text)
     bool inRange = false;
     const double value = number.toDouble(&inRange);
     if (inRange || !wholePartAboveZero)
-        return value;  // too close to zero for a double reads as 0, as strtod has it
+        return value; // too close to zero for a double reads as 0, as strtod has it
     // Too large for a double: an infinity of the number's sign, as strtod gives.
     const double infinity = std::numeric_limits<double>::infinity();
     return number.startsWith('-') ? -infinity : infinity;
@@ -106,14 +110,14 @@ QString SpokenFigure(QStringView figureText)
     QString spoken;
     spoken.reserve(figureText.size());
     bool digitTaken = false;
-    bool significant = false;  // a digit other than a padding zero has come
+    bool significant = false; // a digit other than a padding zero has come
     char32_t lastZero = 0;
     for (qsizetype i = 0; i < figureText.size();) {
         const auto [c, length] = CodePointAt(figureText, i);
         i += length;
         if (!QChar::isDigit(c)) {
             if (!digitTaken)
-                detail::AppendCodePoint(spoken, c);  // the sign, with its direction marks
+                detail::AppendCodePoint(spoken, c); // the sign, with its direction marks
             continue;
         }
         digitTaken = true;
@@ -125,7 +129,7 @@ QString SpokenFigure(QStringView figureText)
         detail::AppendCodePoint(spoken, c);
     }
     if (digitTaken && !significant)
-        detail::AppendCodePoint(spoken, lastZero);  // zero itself
+        detail::AppendCodePoint(spoken, lastZero); // zero itself
     return spoken;
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "moment_text.h"
 
 #include "calendar_dates/calendar_dates_p.h"
@@ -51,9 +55,8 @@ QString WithDigitsOf(QString text, QStringView zeroDigit)
 } // namespace
 
 MomentReader::MomentReader(const RegionalSettings &settings)
-    : m_locale(settings.locale), m_shortDateFormat(settings.shortDateFormat),
-      m_longTimeFormat(settings.longTimeFormat), m_calendar(settings.calendar),
-      m_calendarLocale(settings.calendarLocale)
+    : m_locale(settings.locale), m_shortDateFormat(settings.shortDateFormat), m_longTimeFormat(settings.longTimeFormat),
+      m_calendar(settings.calendar), m_calendarLocale(settings.calendarLocale)
 {
     auto formats = std::make_shared<Formats>();
     QList<FormatToken> dateTokens = TokeniseDateTimeFormat(settings.shortDateFormat);
@@ -63,9 +66,9 @@ MomentReader::MomentReader(const RegionalSettings &settings)
     if (!settings.calendar.isEmpty() && settings.calendar != CalendarName::Gregorian) {
         formats->calendar = std::make_shared<const CalendarDates>(settings.calendarLocale, settings.calendar);
         dateTokens = formats->calendar->DateTokens();
-        formats->twoDigitCalendarYear = std::any_of(dateTokens.cbegin(), dateTokens.cend(), [](const FormatToken &token) {
-            return token.IsField(u'y') && token.text.size() == 2;
-        });
+        formats->twoDigitCalendarYear
+            = std::any_of(dateTokens.cbegin(), dateTokens.cend(),
+                          [](const FormatToken &token) { return token.IsField(u'y') && token.text.size() == 2; });
     }
     const QList<FormatToken> timeTokens
         = WithDayPeriodsAsAmPm(WithoutZoneField(TokeniseDateTimeFormat(settings.longTimeFormat)));

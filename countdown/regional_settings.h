@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include <QLocale>
@@ -24,10 +28,10 @@ struct RegionalSettings {
     QString shortDateFormat;
     QString longTimeFormat;
     QString groupSeparator;
-    QString zeroDigit;     // the locale's digit zero; its other digits follow it
-    QString negativeSign;  // with the direction marks some locales give it
-    QString calendar;        // CLDR's name of it: "gregorian", "buddhist", "persian", "islamic-umalqura"
-    QLocale calendarLocale;  // whose pattern and era names of that calendar the date takes
+    QString zeroDigit;      // the locale's digit zero; its other digits follow it
+    QString negativeSign;   // with the direction marks some locales give it
+    QString calendar;       // CLDR's name of it: "gregorian", "buddhist", "persian", "islamic-umalqura"
+    QLocale calendarLocale; // whose pattern and era names of that calendar the date takes
     // The direction the formats' language is written in: the date line reads
     // right to left where it is, even when its text holds no letter.
     Qt::LayoutDirection textDirection = Qt::LeftToRight;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // Build-time tool: scales a square picture up by a whole number without
 // smoothing, so that the larger icons keep the picture's own pixels and colours.
 // Usage: scale_picture SOURCE SIZE TARGET.png

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // Build-time tool: writes the desktop entry or the metainfo with the
 // translations of their texts that the program's translations carry, each
 // after the English line it translates (Comment[de]=..., <summary
@@ -41,7 +45,7 @@ const char *const TranslatableTexts[] = {
 };
 
 struct Translation {
-    QString language;  // as in the file names: de, pt_BR
+    QString language; // as in the file names: de, pt_BR
     std::unique_ptr<QTranslator> translator;
 };
 
@@ -54,7 +58,7 @@ bool HasTranslations(const QString &text)
 // The line as it stands, then one line per language whose translation differs.
 // `line` matches `pattern`, whose group "text" is the English text; `translated`
 // writes the line for a language.
-template<typename Write>
+template <typename Write>
 bool Translate(const QString &line, const QRegularExpressionMatch &match, const std::vector<Translation> &translations,
                QStringList &out, Write translated)
 {
@@ -115,10 +119,11 @@ int main(int argc, char *argv[])
             continue;
         }
         const bool translated = metainfo
-            ? Translate(line, match, translations, out, [&](const QString &language, const QString &text) {
-                  return u"%1<%2 xml:lang=\"%3\">%4</%2>"_s.arg(match.captured(u"indent"), match.captured(u"tag"),
-                                                             language, text.toHtmlEscaped());
-              })
+            ? Translate(line, match, translations, out,
+                        [&](const QString &language, const QString &text) {
+                            return u"%1<%2 xml:lang=\"%3\">%4</%2>"_s.arg(
+                                match.captured(u"indent"), match.captured(u"tag"), language, text.toHtmlEscaped());
+                        })
             : Translate(line, match, translations, out, [&](const QString &language, const QString &text) {
                   return u"%1[%2]=%3"_s.arg(match.captured(u"key"), language, text);
               });

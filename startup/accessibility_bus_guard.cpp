@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "accessibility_bus_guard.h"
 
 #include <QCoreApplication>
@@ -7,8 +11,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
-#include <future>
 #include <dbus/dbus.h>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
@@ -29,7 +33,9 @@ constexpr char NoBusAddress[] = "unix:path=/dev/null";
 QString ProblemLine(const char *programName, const QString &silent, std::chrono::milliseconds wait)
 {
     //: %1 is the program's name, %2 what did not answer (such as "the accessibility bus (unix:path=...)"), %3 a number
-    return QCoreApplication::translate("AccessibilityBusGuard", "%1: %2 did not answer within %3 ms; the window shows without screen reader support this time")
+    return QCoreApplication::translate(
+               "AccessibilityBusGuard",
+               "%1: %2 did not answer within %3 ms; the window shows without screen reader support this time")
         .arg(QString::fromLocal8Bit(programName), silent)
         .arg(wait.count());
 }
@@ -60,7 +66,8 @@ using Clock = std::chrono::steady_clock;
 Pending Send(DBusConnection *connection, const Message &call)
 {
     DBusPendingCall *pending = nullptr;
-    if (!connection || !call || !dbus_connection_send_with_reply(connection, call.get(), &pending, DBUS_TIMEOUT_INFINITE))
+    if (!connection || !call
+        || !dbus_connection_send_with_reply(connection, call.get(), &pending, DBUS_TIMEOUT_INFINITE))
         return {};
     return Pending(pending);
 }
@@ -72,7 +79,7 @@ std::optional<Message> AwaitReply(DBusConnection *connection, const Pending &pen
 {
     if (!pending)
         return Message();
-    for (bool lastLook = false;; ) {
+    for (bool lastLook = false;;) {
         // Dispatching what has been read completes the call once its reply is in.
         while (dbus_connection_dispatch(connection) == DBUS_DISPATCH_DATA_REMAINS) {
         }
@@ -199,9 +206,8 @@ QByteArray AddressFromX()
         return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> property(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, 1024),
-                               nullptr),
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, 1024), nullptr),
         &free);
     if (!property || property->type != XCB_ATOM_STRING || property->format != 8)
         return {};
@@ -241,7 +247,7 @@ namespace {
 // What the session bus and the bus it names said.
 struct SessionAnswers {
     enum class Silent { None, NamedBus, SessionBus, Launcher } silent = Silent::None;
-    QByteArray address;  // the accessibility bus Qt would connect to, if any
+    QByteArray address; // the accessibility bus Qt would connect to, if any
 };
 
 // The questions Qt's bridge asks of the session bus, in its order; each
@@ -293,7 +299,7 @@ SessionAnswers AskSessionBus(const QByteArray &named, Clock::time_point deadline
 // starts on this one.
 struct AccessibilityBusGuard::Questions {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    QByteArray named;  // AT_SPI_BUS_ADDRESS as it was
+    QByteArray named; // AT_SPI_BUS_ADDRESS as it was
     std::future<SessionAnswers> answers;
 #endif
 };
@@ -303,8 +309,7 @@ AccessibilityBusGuard::AccessibilityBusGuard(std::chrono::milliseconds wait)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     m_questions->named = qgetenv("AT_SPI_BUS_ADDRESS");
-    m_questions->answers = std::async(std::launch::async, AskSessionBus, m_questions->named,
-                                      Clock::now() + wait, wait);
+    m_questions->answers = std::async(std::launch::async, AskSessionBus, m_questions->named, Clock::now() + wait, wait);
 #endif
 }
 
@@ -322,7 +327,8 @@ QString AccessibilityBusGuard::Verdict(const char *programName)
     };
     const auto busName = [](const QByteArray &address) {
         //: %1 is the bus's D-Bus address
-        return QCoreApplication::translate("AccessibilityBusGuard", "the accessibility bus (%1)").arg(QString::fromLocal8Bit(address));
+        return QCoreApplication::translate("AccessibilityBusGuard", "the accessibility bus (%1)")
+            .arg(QString::fromLocal8Bit(address));
     };
     const auto checkBus = [&](const QByteArray &address) {
         return AskBus(address, m_wait) == BusAnswer::Silent ? keepBridgeOff(busName(address)) : QString();
@@ -345,8 +351,8 @@ QString AccessibilityBusGuard::Verdict(const char *programName)
         return {};
     // On X, too, where X says the bus is, whether a screen reader is on or not.
     if (const QByteArray fromX = AddressFromX(); !fromX.isEmpty()) {
-        if (const QString line = checkBus(fromX); !line.isEmpty() || answers.address.isEmpty()
-                                                   || answers.address == fromX)
+        if (const QString line = checkBus(fromX);
+            !line.isEmpty() || answers.address.isEmpty() || answers.address == fromX)
             return line;
     }
     return answers.address.isEmpty() ? QString() : checkBus(answers.address);

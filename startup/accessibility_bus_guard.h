@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include <QByteArray>
@@ -47,7 +51,7 @@ QString GuardAccessibilityBus(const char *programName, std::chrono::milliseconds
 // Whether a D-Bus bus at `address` answers within `wait`.
 enum class BusAnswer {
     Answers,
-    Unreachable,  // no bus takes the connection: Qt gives up on it at once too
-    Silent,       // it took the connection but did not answer in time
+    Unreachable, // no bus takes the connection: Qt gives up on it at once too
+    Silent,      // it took the connection but did not answer in time
 };
 BusAnswer AskBus(const QByteArray &address, std::chrono::milliseconds wait);

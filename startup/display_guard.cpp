@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "display_guard.h"
 
 #include <QStringList>
@@ -64,7 +68,7 @@ QString StartFailureLine(const char *programName, const QString &fatal,
     }
     return u"%1: no display to show its window on: %2 (DISPLAY=\"%3\", WAYLAND_DISPLAY=\"%4\"); "
            u"start it from a desktop session, or under a virtual display such as xvfb-run -a %1"_s.arg(
-        program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+               program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
 QString UnshowableWindowLine(const char *programName, QSize windowSize, QSize screenSize, qreal devicePixelRatio)
@@ -79,8 +83,8 @@ QString UnshowableWindowLine(const char *programName, QSize windowSize, QSize sc
         const qreal width = std::round(windowSize.width() * devicePixelRatio);
         const qreal height = std::round(windowSize.height() * devicePixelRatio);
         if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) {
-            reason = u"at a scale factor of %1 it would be %2 x %3 pixels"_s.arg(
-                factor, QString::number(width), QString::number(height));
+            reason = u"at a scale factor of %1 it would be %2 x %3 pixels"_s.arg(factor, QString::number(width),
+                                                                                 QString::number(height));
         } else if (!screenSize.isValid()) {
             reason = u"there is no screen"_s;
         } else if (screenSize.isEmpty()) {

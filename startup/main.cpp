@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "accessibility_bus_guard.h"
 #include "display_guard.h"
 #include "fmain.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include <QByteArray>
@@ -15,15 +19,15 @@
 
 // A Wayland output as the compositor describes it.
 struct WaylandOutput {
-    QSize mode;      // its current mode in pixels, as the compositor sends it
-    int scale = 1;   // the whole-number scale it asks clients to draw at
-    bool turned = false;  // shown turned by 90 or 270 degrees
+    QSize mode;          // its current mode in pixels, as the compositor sends it
+    int scale = 1;       // the whole-number scale it asks clients to draw at
+    bool turned = false; // shown turned by 90 or 270 degrees
 };
 
 // What the program knows of the desktop when it chooses.
 struct DesktopFacts {
-    QByteArray xDisplay;        // DISPLAY
-    QByteArray waylandDisplay;  // WAYLAND_DISPLAY
+    QByteArray xDisplay;       // DISPLAY
+    QByteArray waylandDisplay; // WAYLAND_DISPLAY
     // The first output the compositor announced (the one Qt on Wayland takes
     // as its primary screen), when it answered; and the X screen's size in
     // pixels, when the X server answered.

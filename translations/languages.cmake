@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # The languages the program's texts are translated into, each with its file
 # translations/orlavo-counter_<language>.ts. A new language is added to this
 # list and gets its file from the target update_translations.

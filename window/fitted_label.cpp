@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "fitted_label.h"
 
 #include <QFontMetricsF>
@@ -10,8 +14,8 @@ namespace {
 
 // Where a line stands in its label, in contents coordinates.
 struct Placement {
-    QPointF start;  // the line's start on its baseline
-    QRect ink;      // whole pixels
+    QPointF start; // the line's start on its baseline
+    QRect ink;     // whole pixels
     bool fitsWidth = true;
     bool fitsHeight = true;
     bool Fits() const { return fitsWidth && fitsHeight; }

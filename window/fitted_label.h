@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include "text_line.h"
@@ -59,12 +63,12 @@ private:
         QString text;
         QFont font;
         QSize area;
-        QRect room;  // in contents coordinates
-        Qt::Alignment alignment;  // as it applies in the label's direction
+        QRect room;              // in contents coordinates
+        Qt::Alignment alignment; // as it applies in the label's direction
         Qt::LayoutDirection direction;
         std::optional<TextLine> shown;
-        QPointF start;  // the shown line's start on its baseline, in contents coordinates
-        QRect ink;      // whole pixels, in contents coordinates
+        QPointF start; // the shown line's start on its baseline, in contents coordinates
+        QRect ink;     // whole pixels, in contents coordinates
     };
     struct SizeSearch {
         QFont font;
@@ -75,7 +79,7 @@ private:
     };
     const Fit &CurrentFit() const;
     QRect RoomInContents() const;
-    QPoint ContentsOrigin() const;  // the contents rectangle's top left, in the parent
+    QPoint ContentsOrigin() const; // the contents rectangle's top left, in the parent
 
     std::optional<QRect> m_room;
     Qt::LayoutDirection m_textDirection = Qt::LayoutDirectionAuto;

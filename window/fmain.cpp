@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "fmain.h"
 
 #include "figure_text.h"
@@ -38,7 +42,7 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
     case WindowLayout::FontRole::Window:
         break;
     }
-    return std::nullopt;  // the window's own
+    return std::nullopt; // the window's own
 }
 
 // What a screen reader hears for the headline, `figure` as a voice reads it:
@@ -59,10 +63,7 @@ bool IsFigure(const WindowLayout::LabelPlace &place)
 
 } // namespace
 
-fMain::fMain()
-    : fMain([] { return QDateTime::currentDateTime(); }, SecondAlarm::Aim::WallClock, SystemSettings())
-{
-}
+fMain::fMain() : fMain([] { return QDateTime::currentDateTime(); }, SecondAlarm::Aim::WallClock, SystemSettings()) {}
 
 fMain::fMain(Countdown::Clock clock, SettingsSource settings)
     : fMain(std::move(clock), SecondAlarm::Aim::Wait, std::move(settings))
@@ -140,7 +141,7 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
         label->setFont(*own);
     label->setAutoFillBackground(place.opaque);
     if (IsFigure(place))
-        label->setFocusPolicy(Qt::TabFocus);  // never by a click: the mouse user's focus stays
+        label->setFocusPolicy(Qt::TabFocus); // never by a click: the mouse user's focus stays
     if (place.captionIndex != WindowLayout::NoIndex) {
         Label1[place.captionIndex] = label;
         label->setProperty("index", place.captionIndex);
@@ -165,11 +166,10 @@ void fMain::PlaceChildren()
     // that the children keep their distance from its right edge, texts set
     // against the right of their labels, free room taken towards the left.
     if (!cmdAbout)
-        return;  // not all made yet
+        return; // not all made yet
     const Qt::LayoutDirection direction = layoutDirection();
-    const auto place = [&](const QRect &twips) {
-        return QStyle::visualRect(direction, rect(), WindowLayout::FromTwips(twips));
-    };
+    const auto place
+        = [&](const QRect &twips) { return QStyle::visualRect(direction, rect(), WindowLayout::FromTwips(twips)); };
     // Absolute, so that a text that reads the other way stands on the same side.
     const Qt::Alignment side = direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
     for (qsizetype i = 0; i < m_fittedLabels.size(); ++i) {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include "countdown_refresh.h"
@@ -87,9 +91,9 @@ private:
     Countdown::Clock m_clock;
     SettingsSource m_settings;
     QHash<QString, QLabel *> m_labelsByName;
-    QList<FittedLabel *> m_fittedLabels;  // all thirteen, captions too, in the layout's order
-    FittedLabel *m_dateLine = nullptr;     // lToday
+    QList<FittedLabel *> m_fittedLabels; // all thirteen, captions too, in the layout's order
+    FittedLabel *m_dateLine = nullptr;   // lToday
     int m_timerPeriod = 0;
-    qint64 m_tickDueMs = 0;  // the wall-clock moment Timer1 is armed for
+    qint64 m_tickDueMs = 0; // the wall-clock moment Timer1 is armed for
     State m_state = State::Counting;
 };

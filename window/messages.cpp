@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "messages.h"
 
 #include <QCoreApplication>
@@ -56,8 +60,7 @@ QString ArrivalMessageText()
                       Messages::tr("Computers aren't that fond of water."),
                       //: The arrival message's fourth line, the joke's end: an offer of help from the
                       //: maker, whose name and address follow. "beserk" means berserk: wildly wrong.
-                      Messages::tr("Experiencing beserk PC problems?"), u"Pellmoor NL"_s,
-                      ContactAddress.toString()});
+                      Messages::tr("Experiencing beserk PC problems?"), u"Pellmoor NL"_s, ContactAddress.toString()});
 }
 
 QString UnreadableMomentText(const QString &text, const QString &localeName)
@@ -93,8 +96,8 @@ QMessageBox *CreateArrivalMessage()
 
 QMessageBox *CreateUnreadableMomentMessage(const QString &text, const QString &localeName)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, u"Orlavo Counter"_s, InReadingDirection(UnreadableMomentText(text, localeName)),
-                                QMessageBox::Ok);
+    auto *box = new QMessageBox(QMessageBox::Critical, u"Orlavo Counter"_s,
+                                InReadingDirection(UnreadableMomentText(text, localeName)), QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     return box;
 }

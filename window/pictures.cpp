@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "pictures.h"
 
 #include <QIconEngine>
@@ -28,7 +32,8 @@ public:
     {
         // No larger than the largest listed, as Qt's own icons: a window
         // system gets every size as a property of the window.
-        const int side = std::clamp(std::min(size.width(), size.height()), 1, ClockFaceSizes[std::size(ClockFaceSizes) - 1]);
+        const int side
+            = std::clamp(std::min(size.width(), size.height()), 1, ClockFaceSizes[std::size(ClockFaceSizes) - 1]);
         const QImage &source = side % m_large.width() == 0 || side % m_small.width() != 0 ? m_large : m_small;
         return QPixmap::fromImage(Enlarged(source, side));
     }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "plural_count.h"
 
 #include <QChar>
@@ -13,7 +17,7 @@ int PluralCount(QStringView figure)
     for (const char32_t c : figure.toUcs4()) {
         const int digit = QChar::digitValue(c);
         if (digit < 0)
-            continue;  // group separators, signs, marks
+            continue; // group separators, signs, marks
         last = (last * 10 + digit) % LastDigits;
         if (!beyondInt) {
             whole = whole * 10 + digit;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "second_alarm.h"
 
 #include <QDateTime>
@@ -56,7 +60,7 @@ SecondAlarm::SecondAlarm(Aim aim, QObject *parent) : QObject(parent), m_aim(aim)
 
 SecondAlarm::~SecondAlarm()
 {
-    delete m_notifier;  // before the descriptor it watches
+    delete m_notifier; // before the descriptor it watches
 #ifdef Q_OS_LINUX
     if (m_timerFd >= 0)
         close(m_timerFd);

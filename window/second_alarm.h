@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include <QObject>
@@ -22,8 +26,8 @@ class SecondAlarm : public QObject {
 
 public:
     enum class Aim {
-        Wait,       // the wait in milliseconds, as given
-        WallClock,  // the system wall clock's due moment, where it can
+        Wait,      // the wait in milliseconds, as given
+        WallClock, // the system wall clock's due moment, where it can
     };
 
     explicit SecondAlarm(Aim aim, QObject *parent = nullptr);
@@ -48,14 +52,14 @@ private:
     void UseQtTimer();
     void StartQtTimer(int milliseconds, qint64 dueMs);
     bool ArmKernelTimer(qint64 nanoseconds);
-    bool SetKernelTimer(qint64 nanoseconds);  // 0 disarms; false when refused
+    bool SetKernelTimer(qint64 nanoseconds); // 0 disarms; false when refused
     void KernelTimerRefused(const char *what);
     void KernelTimerFired();
 
     Aim m_aim;
     int m_interval = 0;
-    QTimer *m_timer = nullptr;            // the portable path, and the fallback
-    int m_timerFd = -1;                   // the Linux path, while in use
+    QTimer *m_timer = nullptr; // the portable path, and the fallback
+    int m_timerFd = -1;        // the Linux path, while in use
     QSocketNotifier *m_notifier = nullptr;
     bool m_kernelTimerArmed = false;
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "text_line.h"
 
 #include <QFontMetricsF>
@@ -45,7 +49,7 @@ QList<QTextLayout::FormatRange> OwnSpaceWidths(const QString &text, const QFont 
     if (std::none_of(text.cbegin(), text.cend(), IsWidthKeptSpace))
         return formats;
     const QRawFont own = QRawFont::fromFont(font);
-    const QFontMetricsF metrics(font);  // a character the font lacks, as the fallback draws it
+    const QFontMetricsF metrics(font); // a character the font lacks, as the fallback draws it
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (!IsWidthKeptSpace(c) || own.supportsCharacter(c))

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "wayland_activation.h"
 
 #include <QGuiApplication>
@@ -108,8 +112,8 @@ private:
     {
         auto *self = static_cast<Activation *>(data);
         if (!self->m_activation && std::strcmp(interface, xdg_activation_v1_interface.name) == 0)
-            self->m_activation = static_cast<xdg_activation_v1 *>(
-                wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
+            self->m_activation
+                = static_cast<xdg_activation_v1 *>(wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
     }
     static void OnGlobalRemove(void *, wl_registry *, uint32_t) {}
     static void OnDone(void *data, xdg_activation_token_v1 *, const char *token)

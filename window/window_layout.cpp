@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "window_layout.h"
 
 #include <QList>
@@ -44,7 +48,7 @@ QRect TextRoom(const LabelPlace &place)
     const QRect own = FromTwips(place.twips);
     const QList<QRect> others = OtherControls(place);
 
-    int right = RightMargin();  // exclusive
+    int right = RightMargin(); // exclusive
     for (const QRect &other : others) {
         if (RowsMeet(other, own) && other.left() > own.left())
             right = std::min(right, other.left());

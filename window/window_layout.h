@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 #include "countdown_refresh.h"
@@ -26,12 +30,12 @@ inline constexpr int NoIndex = -1;
 
 struct LabelPlace {
     QStringView name;
-    int captionIndex;       // the index in the caption array Label1, or NoIndex
+    int captionIndex; // the index in the caption array Label1, or NoIndex
     QStringView initialText;
-    QRect twips;            // left, top, width, height
+    QRect twips; // left, top, width, height
     FontRole font;
-    bool opaque;            // captions are transparent
-    int labelledBy;         // the index of the caption that names this label, or NoIndex
+    bool opaque;    // captions are transparent
+    int labelledBy; // the index of the caption that names this label, or NoIndex
 };
 
 inline constexpr QStringView FigurePlaceholder = u"000.000.000.000";
@@ -39,6 +43,7 @@ inline constexpr QStringView FigurePlaceholder = u"000.000.000.000";
 // Row by row from the top. The caption indexes do not follow the screen order.
 // The captions' and the headline's texts are the English source texts of
 // translations in fMain's context; fMain shows them in the user's language.
+// clang-format off
 inline constexpr std::array<LabelPlace, 13> Labels{{
     //: Caption before the current date and time. Bold, 8.25 pt, with 49 px of room
     //: before the date: keep it short.
@@ -64,6 +69,7 @@ inline constexpr std::array<LabelPlace, 13> Labels{{
     {CaptionName, 4, u"" QT_TRANSLATE_NOOP("fMain", "Months:"), {840, 1995, 960, 225}, FontRole::Caption, false, NoIndex},
     {Countdown::LabelName::sMonths, NoIndex, FigurePlaceholder, {2100, 1995, 2325, 225}, FontRole::Window, true, 4},
 }};
+// clang-format on
 
 inline constexpr QRect ButtonTwips(4095, 1785, 435, 480);
 

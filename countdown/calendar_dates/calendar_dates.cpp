@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "calendar_dates_p.h"
 
 #include "icu_date_format_p.h"
@@ -91,8 +95,8 @@ CalendarDates::CalendarDates(const QLocale &locale, QStringView calendar)
     m_format->toPattern(pattern);
     m_tokens = TokeniseIcuPattern(FromIcu(pattern));
     const icu::DateFormatSymbols &symbols = *m_format->getDateFormatSymbols();
-    for (const EraNames names :
-         {&icu::DateFormatSymbols::getEras, &icu::DateFormatSymbols::getEraNames, &icu::DateFormatSymbols::getNarrowEras})
+    for (const EraNames names : {&icu::DateFormatSymbols::getEras, &icu::DateFormatSymbols::getEraNames,
+                                 &icu::DateFormatSymbols::getNarrowEras})
         AddEraWords(m_eraWords, symbols, names);
 }
 

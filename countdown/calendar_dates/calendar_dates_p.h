@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 // Private to the countdown library: dates in a calendar other than the
@@ -62,7 +66,7 @@ private:
     mutable QDate m_lastWritten;
     mutable QString m_lastWrittenText;
     mutable std::optional<LastRead> m_lastRead;
-    mutable std::optional<std::pair<int, int>> m_lastYear;  // Gregorian, then this calendar's
+    mutable std::optional<std::pair<int, int>> m_lastYear; // Gregorian, then this calendar's
 };
 
 // Splits an ICU date pattern ("d/M/y G", "y 'г'."): runs of one ASCII

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "format_tokens_p.h"
 
 using namespace Qt::StringLiterals;
@@ -13,8 +17,7 @@ bool IsFieldLetter(QChar c)
 
 void AppendLiteral(QList<FormatToken> &tokens, QStringView text, bool quoted)
 {
-    if (!quoted && !tokens.isEmpty() && tokens.back().kind == FormatToken::Kind::Literal
-        && !tokens.back().quoted) {
+    if (!quoted && !tokens.isEmpty() && tokens.back().kind == FormatToken::Kind::Literal && !tokens.back().quoted) {
         tokens.back().text += text;
         return;
     }
@@ -82,9 +85,8 @@ void DropWhatServedZone(QList<FormatToken> &tokens, qsizetype at)
         tokens[at - 1].text = joined;
         tokens.removeAt(at);
     }
-    tokens.removeIf([](const FormatToken &token) {
-        return token.kind == FormatToken::Kind::Literal && token.text.isEmpty();
-    });
+    tokens.removeIf(
+        [](const FormatToken &token) { return token.kind == FormatToken::Kind::Literal && token.text.isEmpty(); });
 }
 
 } // namespace

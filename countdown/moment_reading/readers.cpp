@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "readers_p.h"
 
 #include <algorithm>
@@ -206,9 +210,8 @@ std::optional<QList<Number>> NumbersOf(QStringView text)
 
 } // namespace
 
-std::optional<Moment> ReadMomentByFormat(QStringView foldedText, const QList<FormatToken> &format,
-                                         bool twelveHourClock, const LocaleWords &words, int referenceYear,
-                                         const CalendarDates *calendar)
+std::optional<Moment> ReadMomentByFormat(QStringView foldedText, const QList<FormatToken> &format, bool twelveHourClock,
+                                         const LocaleWords &words, int referenceYear, const CalendarDates *calendar)
 {
     TextCursor cursor(foldedText);
     MomentFields fields;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 // Private to the countdown library: the two readers of a folded date-time
@@ -15,13 +19,13 @@ namespace Countdown::detail {
 // The figures a reader has taken out of a date-time text, before they are
 // checked and made into a Moment.
 struct MomentFields {
-    std::optional<int> era;  // only in a calendar other than the Gregorian one
+    std::optional<int> era; // only in a calendar other than the Gregorian one
     std::optional<int> year;
     std::optional<int> month;
     std::optional<int> day;
     std::optional<int> hour;
     std::optional<int> minute;
-    std::optional<int> second;  // a time without seconds is at second 0
+    std::optional<int> second; // a time without seconds is at second 0
     std::optional<AmPmMarker> amPmMarker;
     bool twelveHourClock = false;
 
@@ -40,8 +44,8 @@ int YearNearest(int twoDigitYear, int referenceYear);
 // With a `calendar`, the date is written in that calendar's short pattern
 // (its year may be negative and have five digits, and it may have an era),
 // and `referenceYear` is one of its years.
-std::optional<Moment> ReadMomentByFormat(QStringView foldedText, const QList<FormatToken> &format,
-                                         bool twelveHourClock, const LocaleWords &words, int referenceYear,
+std::optional<Moment> ReadMomentByFormat(QStringView foldedText, const QList<FormatToken> &format, bool twelveHourClock,
+                                         const LocaleWords &words, int referenceYear,
                                          const CalendarDates *calendar = nullptr);
 
 // Reads a folded text written in plain numbers with any separators: day,

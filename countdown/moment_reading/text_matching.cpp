@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "text_matching_p.h"
 
 using namespace Qt::StringLiterals;
@@ -62,7 +66,7 @@ LocaleWords LocaleWords::All(const QLocale &locale)
             words.months.append({FoldForMatching(locale.standaloneMonthName(month, type)), month});
         }
         if (type == QLocale::NarrowFormat)
-            continue;  // a one-letter day name would swallow the next letter of anything
+            continue; // a one-letter day name would swallow the next letter of anything
         for (int day = 1; day <= 7; ++day) {
             words.weekdays.append({FoldForMatching(locale.dayName(day, type)), day});
             words.weekdays.append({FoldForMatching(locale.standaloneDayName(day, type)), day});

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #pragma once
 
 // Private to the countdown library: bringing a date-time text and the
@@ -56,11 +60,11 @@ enum class AmPmMarker { Am, Pm };
 
 // The words of a locale that date-time texts carry, folded for matching.
 struct LocaleWords {
-    QList<Word<AmPmMarker>> amPmMarkers;        // the locale's own
-    QList<Word<AmPmMarker>> plainAmPmMarkers;   // the locale's own, then "am" and "pm"
-    QList<Word<int>> months;    // long, short and narrow, format and stand-alone
-    QList<Word<int>> weekdays;  // long and short, format and stand-alone
-    QList<Word<int>> eras;      // of the calendar the date is written in, where not the Gregorian one
+    QList<Word<AmPmMarker>> amPmMarkers;      // the locale's own
+    QList<Word<AmPmMarker>> plainAmPmMarkers; // the locale's own, then "am" and "pm"
+    QList<Word<int>> months;                  // long, short and narrow, format and stand-alone
+    QList<Word<int>> weekdays;                // long and short, format and stand-alone
+    QList<Word<int>> eras;                    // of the calendar the date is written in, where not the Gregorian one
 
     static LocaleWords AmPmOnly(const QLocale &locale);
     static LocaleWords All(const QLocale &locale);

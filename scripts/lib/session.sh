@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Shared by the end-to-end tests (tests/end_to_end/desktop.sh) and bench/run;
 # sourced, never run. A scratch folder and background processes that end
 # with the script, virtual X displays, libfaketime, waits stretched for slow

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "all_locales.h"
 #include "calendar_dates/calendar_dates_p.h"
 #include "countdown_refresh.h"
@@ -81,43 +85,53 @@ private slots:
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("localeName");
-        QTest::addColumn<QStringList>("figures");  // lSeconds, then the five figure lines
+        QTest::addColumn<QStringList>("figures"); // lSeconds, then the five figure lines
         QTest::addColumn<int>("arrivals");
-        QTest::newRow("worked example, comma") << WorkedExample << u"en_US"_s
-            << QStringList{u"000,054,132,167"_s, u"54,132,167"_s, u"902,203"_s, u"15,037"_s, u"627"_s, u"21"_s}
-            << 0;
-        QTest::newRow("worked example, full stop") << WorkedExample << u"de_DE"_s
-            << QStringList{u"000.054.132.167"_s, u"54.132.167"_s, u"902.203"_s, u"15.037"_s, u"627"_s, u"21"_s}
-            << 0;
-        QTest::newRow("worked example, blank groups") << WorkedExample << u"fr_FR"_s
-            << QStringList{u"000\u202f054\u202f132\u202f167"_s, u"54\u202f132\u202f167"_s, u"902\u202f203"_s,
-                           u"15\u202f037"_s, u"627"_s, u"21"_s}
+        QTest::newRow("worked example, comma")
+            << WorkedExample << u"en_US"_s
+            << QStringList{u"000,054,132,167"_s, u"54,132,167"_s, u"902,203"_s, u"15,037"_s, u"627"_s, u"21"_s} << 0;
+        QTest::newRow("worked example, full stop")
+            << WorkedExample << u"de_DE"_s
+            << QStringList{u"000.054.132.167"_s, u"54.132.167"_s, u"902.203"_s, u"15.037"_s, u"627"_s, u"21"_s} << 0;
+        QTest::newRow("worked example, blank groups")
+            << WorkedExample << u"fr_FR"_s << QStringList{u"000\u202f054\u202f132\u202f167"_s,
+                                                          u"54\u202f132\u202f167"_s,
+                                                          u"902\u202f203"_s,
+                                                          u"15\u202f037"_s,
+                                                          u"627"_s,
+                                                          u"21"_s}
             << 0;
         QTest::newRow("last second") << LastSecond << u"en_US"_s
-            << QStringList{u"000,000,000,001"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s} << 0;
+                                     << QStringList{u"000,000,000,001"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s, u"1"_s} << 0;
         QTest::newRow("last hour") << QDateTime({1999, 12, 31}, {23, 0, 0}) << u"en_US"_s
-            << QStringList{u"000,000,003,600"_s, u"3,600"_s, u"60"_s, u"1"_s, u"1"_s, u"1"_s} << 0;
+                                   << QStringList{u"000,000,003,600"_s, u"3,600"_s, u"60"_s, u"1"_s, u"1"_s, u"1"_s}
+                                   << 0;
         QTest::newRow("the target") << Target << u"en_US"_s
-            << QStringList{u"000,000,000,000"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << 1;
+                                    << QStringList{u"000,000,000,000"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s} << 1;
         QTest::newRow("a year after") << YearAfter << u"en_US"_s
-            << QStringList{u"-000,031,622,400"_s, u"-31,622,400"_s, u"-527,040"_s, u"-8,784"_s, u"-366"_s,
-                           u"-12"_s}
+                                      << QStringList{u"-000,031,622,400"_s, u"-31,622,400"_s, u"-527,040"_s,
+                                                     u"-8,784"_s,           u"-366"_s,        u"-12"_s}
+                                      << 1;
+        QTest::newRow("two-digit year in the next century")
+            << YearAfter << u"de_DE"_s
+            << QStringList{u"-000.031.622.400"_s, u"-31.622.400"_s, u"-527.040"_s, u"-8.784"_s, u"-366"_s, u"-12"_s}
             << 1;
-        QTest::newRow("two-digit year in the next century") << YearAfter << u"de_DE"_s
-            << QStringList{u"-000.031.622.400"_s, u"-31.622.400"_s, u"-527.040"_s, u"-8.784"_s, u"-366"_s,
-                           u"-12"_s}
-            << 1;
-        QTest::newRow("Arabic-Indic digits") << WorkedExample << u"ar_EG"_s
-            << QStringList{u"٠٠٠٬٠٥٤٬١٣٢٬١٦٧"_s, u"٥٤٬١٣٢٬١٦٧"_s, u"٩٠٢٬٢٠٣"_s, u"١٥٬٠٣٧"_s, u"٦٢٧"_s, u"٢١"_s}
-            << 0;
-        QTest::newRow("Arabic-Indic digits, a year after") << YearAfter << u"ar_EG"_s
+        QTest::newRow("Arabic-Indic digits")
+            << WorkedExample << u"ar_EG"_s
+            << QStringList{u"٠٠٠٬٠٥٤٬١٣٢٬١٦٧"_s, u"٥٤٬١٣٢٬١٦٧"_s, u"٩٠٢٬٢٠٣"_s, u"١٥٬٠٣٧"_s, u"٦٢٧"_s, u"٢١"_s} << 0;
+        QTest::newRow("Arabic-Indic digits, a year after")
+            << YearAfter << u"ar_EG"_s
             << QStringList{u"\u061c-٠٠٠٬٠٣١٬٦٢٢٬٤٠٠"_s, u"\u061c-٣١٬٦٢٢٬٤٠٠"_s, u"\u061c-٥٢٧٬٠٤٠"_s,
-                           u"\u061c-٨٬٧٨٤"_s, u"\u061c-٣٦٦"_s, u"\u061c-١٢"_s}
+                           u"\u061c-٨٬٧٨٤"_s,           u"\u061c-٣٦٦"_s,        u"\u061c-١٢"_s}
             << 1;
         QTest::newRow("minus sign, no-break space") << YearAfter << u"fi_FI"_s
-            << QStringList{u"\u2212000\u00a0031\u00a0622\u00a0400"_s, u"\u221231\u00a0622\u00a0400"_s,
-                           u"\u2212527\u00a0040"_s, u"\u22128\u00a0784"_s, u"\u2212366"_s, u"\u221212"_s}
-            << 1;
+                                                    << QStringList{u"\u2212000\u00a0031\u00a0622\u00a0400"_s,
+                                                                   u"\u221231\u00a0622\u00a0400"_s,
+                                                                   u"\u2212527\u00a0040"_s,
+                                                                   u"\u22128\u00a0784"_s,
+                                                                   u"\u2212366"_s,
+                                                                   u"\u221212"_s}
+                                                    << 1;
     }
     void figures()
     {
@@ -139,8 +153,9 @@ private slots:
         QCOMPARE(window.today, u"4/14/98 11:17:13 AM"_s);
         QCOMPARE(window.orlavoday, u"01/01/2000 00:00:00"_s);
         QCOMPARE(window.labels[u"lToday"_s], window.today);
-        QCOMPARE(window.writeOrder, (QStringList{u"lToday"_s, u"lSeconds"_s, u"sSeconds"_s, u"sMinutes"_s,
-                                                 u"sHours"_s, u"sDays"_s, u"sMonths"_s}));
+        QCOMPARE(window.writeOrder,
+                 (QStringList{u"lToday"_s, u"lSeconds"_s, u"sSeconds"_s, u"sMinutes"_s, u"sHours"_s, u"sDays"_s,
+                              u"sMonths"_s}));
     }
 
     void timeFormatWithoutSecondsCountsWholeMinutes()

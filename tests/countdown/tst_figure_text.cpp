@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "all_locales.h"
 #include "figure_text.h"
 #include "locale_settings.h"
@@ -39,14 +43,14 @@ private slots:
         QTest::newRow("a year after") << qint64(-31622400) << u","_s << u"-000,031,622,400"_s << u"-31,622,400"_s;
         QTest::newRow("no-break space") << qint64(1234567) << u"\u00a0"_s << u"000\u00a0001\u00a0234\u00a0567"_s
                                         << u"1\u00a0234\u00a0567"_s;
-        QTest::newRow("narrow no-break space") << qint64(1000) << u"\u202f"_s << u"000\u202f000\u202f001\u202f000"_s
-                                               << u"1\u202f000"_s;
-        QTest::newRow("right single quote") << qint64(1000) << u"\u2019"_s << u"000\u2019000\u2019001\u2019000"_s
-                                            << u"1\u2019000"_s;
-        QTest::newRow("arabic separator") << qint64(1000) << u"\u066c"_s << u"000\u066c000\u066c001\u066c000"_s
-                                          << u"1\u066c000"_s;
-        QTest::newRow("beyond twelve digits") << qint64(4102444800123) << u","_s << u"4,102,444,800,123"_s
-                                              << u"4,102,444,800,123"_s;
+        QTest::newRow("narrow no-break space")
+            << qint64(1000) << u"\u202f"_s << u"000\u202f000\u202f001\u202f000"_s << u"1\u202f000"_s;
+        QTest::newRow("right single quote")
+            << qint64(1000) << u"\u2019"_s << u"000\u2019000\u2019001\u2019000"_s << u"1\u2019000"_s;
+        QTest::newRow("arabic separator")
+            << qint64(1000) << u"\u066c"_s << u"000\u066c000\u066c001\u066c000"_s << u"1\u066c000"_s;
+        QTest::newRow("beyond twelve digits")
+            << qint64(4102444800123) << u","_s << u"4,102,444,800,123"_s << u"4,102,444,800,123"_s;
         QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << u","_s
                                        << u"-9,223,372,036,854,775,808"_s << u"-9,223,372,036,854,775,808"_s;
     }
@@ -69,8 +73,7 @@ private slots:
         QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("figure");
         QTest::newRow("ar_EG") << u"ar_EG"_s << qint64(54132167) << u"٠٠٠٬٠٥٤٬١٣٢٬١٦٧"_s << u"٥٤٬١٣٢٬١٦٧"_s;
-        QTest::newRow("ar_EG negative") << u"ar_EG"_s << qint64(-5) << u"\u061c-٠٠٠٬٠٠٠٬٠٠٠٬٠٠٥"_s
-                                        << u"\u061c-٥"_s;
+        QTest::newRow("ar_EG negative") << u"ar_EG"_s << qint64(-5) << u"\u061c-٠٠٠٬٠٠٠٬٠٠٠٬٠٠٥"_s << u"\u061c-٥"_s;
         QTest::newRow("fa_IR negative") << u"fa_IR"_s << qint64(-3600) << u"\u200e\u2212۰۰۰٬۰۰۰٬۰۰۳٬۶۰۰"_s
                                         << u"\u200e\u2212۳٬۶۰۰"_s;
         QTest::newRow("ks_IN negative") << u"ks_IN"_s << qint64(-1) << u"\u200e-\u200e۰۰۰٬۰۰۰٬۰۰۰٬۰۰۱"_s
@@ -79,9 +82,9 @@ private slots:
                                         << u"\u22121\u00a0000"_s;
         QTest::newRow("bn_BD") << u"bn_BD"_s << qint64(627) << u"০০০,০০০,০০০,৬২৭"_s << u"৬২৭"_s;
         QTest::newRow("dz_BT") << u"dz_BT"_s << qint64(1000) << u"༠༠༠,༠༠༠,༠༠༡,༠༠༠"_s << u"༡,༠༠༠"_s;
-        QTest::newRow("ccp_BD, beyond 16 bits") << u"ccp_BD"_s << qint64(21) << u"𑄶𑄶𑄶,𑄶𑄶𑄶,𑄶𑄶𑄶,𑄶𑄸𑄷"_s
-                                                << u"𑄸𑄷"_s;
-        QTest::newRow("ff_Adlm_GN") << u"ff_Adlm_GN"_s << qint64(1000) << u"𞥐𞥐𞥐⹁𞥐𞥐𞥐⹁𞥐𞥐𞥑⹁𞥐𞥐𞥐"_s
+        QTest::newRow("ccp_BD, beyond 16 bits") << u"ccp_BD"_s << qint64(21) << u"𑄶𑄶𑄶,𑄶𑄶𑄶,𑄶𑄶𑄶,𑄶𑄸𑄷"_s << u"𑄸𑄷"_s;
+        QTest::newRow("ff_Adlm_GN") << u"ff_Adlm_GN"_s << qint64(1000)
+                                    << u"𞥐𞥐𞥐⹁𞥐𞥐𞥐⹁𞥐𞥐𞥑⹁𞥐𞥐𞥐"_s
                                     << u"𞥑⹁𞥐𞥐𞥐"_s;
     }
     void localeDigits()

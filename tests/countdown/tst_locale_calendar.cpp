@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // The date line in the calendar of the locale's region, written by ICU and
 // read back to the Gregorian moment it was made from.
 #include "all_locales.h"
@@ -24,7 +28,7 @@ using TestSupport::WorkedExample;
 namespace {
 
 // The eleven locales Qt knows whose region writes another calendar.
-const QStringList CalendarLocales{u"th_TH"_s,  u"ar_SA"_s,  u"fa_IR"_s,  u"fa_AF"_s,     u"ps_AF"_s,     u"mzn_IR"_s,
+const QStringList CalendarLocales{u"th_TH"_s,  u"ar_SA"_s,  u"fa_IR"_s,      u"fa_AF"_s,  u"ps_AF"_s,     u"mzn_IR"_s,
                                   u"lrc_IR"_s, u"ckb_IR"_s, u"az_Arab_IR"_s, u"sdh_IR"_s, u"uz_Arab_AF"_s};
 
 // The calendar ICU would give a locale named `icuName`: the first of its
@@ -66,8 +70,8 @@ QList<Moment> CalendarMoments()
     }
     for (int year = 1; year <= 9999; year += 13)
         dates << QDate(year, 1 + year % 12, 1 + year % 28);
-    dates << QDate(1, 1, 1) << QDate(622, 7, 16) << QDate(622, 7, 19) << QDate(1582, 10, 4)
-          << QDate(1582, 10, 15) << QDate(9999, 12, 31);
+    dates << QDate(1, 1, 1) << QDate(622, 7, 16) << QDate(622, 7, 19) << QDate(1582, 10, 4) << QDate(1582, 10, 15)
+          << QDate(9999, 12, 31);
 
     const QList<QTime> times{{0, 0, 0}, {11, 59, 59}, {12, 0, 0}, {23, 59, 59}};
     QList<Moment> moments;
@@ -93,7 +97,8 @@ private slots:
             const QByteArray icuName = detail::IcuLocaleName(locale);
             QCOMPARE(RegionalSettings::FromLocale(locale).calendar, IcuCalendarOf(icuName));
             if (IcuCalendarOf(icuName) != CalendarName::Gregorian)
-                otherCalendars << QLocale(locale).name().replace(u"az_IR"_s, u"az_Arab_IR"_s).replace(u"uz_AF"_s, u"uz_Arab_AF"_s);
+                otherCalendars
+                    << QLocale(locale).name().replace(u"az_IR"_s, u"az_Arab_IR"_s).replace(u"uz_AF"_s, u"uz_Arab_AF"_s);
         }
         QCOMPARE(otherCalendars.size(), CalendarLocales.size());
         for (int region = QLocale::AnyTerritory + 1; region <= QLocale::LastTerritory; ++region) {
@@ -129,8 +134,7 @@ private slots:
         QTest::newRow("th_TH") << u"th_TH"_s << u"buddhist"_s << u"14/4/41 11 นาฬิกา 17 นาที 13 วินาที"_s;
         QTest::newRow("fa_IR") << u"fa_IR"_s << u"persian"_s << u"۱۳۷۷/۱/۲۵ ۱۱:۱۷:۱۳"_s;
         QTest::newRow("ps_AF") << u"ps_AF"_s << u"persian"_s << u"AP ۱۳۷۷/۱/۲۵ ۱۱:۱۷:۱۳"_s;
-        QTest::newRow("ar_SA") << u"ar_SA"_s << u"islamic-umalqura"_s
-                               << u"١٧\u200f/١٢\u200f/١٤١٨ هـ ١١:١٧:١٣ ص"_s;
+        QTest::newRow("ar_SA") << u"ar_SA"_s << u"islamic-umalqura"_s << u"١٧\u200f/١٢\u200f/١٤١٨ هـ ١١:١٧:١٣ ص"_s;
     }
     void workedExample()
     {
@@ -144,8 +148,9 @@ private slots:
         QCOMPARE(window.today, today);
         QCOMPARE(window.labels[u"lToday"_s], today);
         const auto figure = [&settings](qint64 value) { return FormatFigure(value, FigurePattern, settings); };
-        QCOMPARE(window.Figures(), (QStringList{FormatFigure(54132167, HeadlinePattern, settings), figure(54132167),
-                                                figure(902203), figure(15037), figure(627), figure(21)}));
+        QCOMPARE(window.Figures(),
+                 (QStringList{FormatFigure(54132167, HeadlinePattern, settings), figure(54132167), figure(902203),
+                              figure(15037), figure(627), figure(21)}));
         QCOMPARE(window.arrivals, 0);
     }
 
@@ -177,11 +182,12 @@ private slots:
                                         << std::optional(Moment{1998, 5, 21, 11, 17, 13});
         QTest::newRow("31 Mehr") << u"ps_AF"_s << u"AP ۱۳۷۷/۷/۳۱ ۱۱:۱۷:۱۳"_s << none;
         QTest::newRow("30 Esfand of a common year") << u"ps_AF"_s << u"AP ۱۳۷۷/۱۲/۳۰ ۱۱:۱۷:۱۳"_s << none;
-        QTest::newRow("30 Esfand of a leap year") << u"ps_AF"_s << u"AP ۱۳۷۹/۱۲/۳۰ ۱۱:۱۷:۱۳"_s
-                                                  << std::optional(Moment{2001, 3, 20, 11, 17, 13});
+        QTest::newRow("30 Esfand of a leap year")
+            << u"ps_AF"_s << u"AP ۱۳۷۹/۱۲/۳۰ ۱۱:۱۷:۱۳"_s << std::optional(Moment{2001, 3, 20, 11, 17, 13});
         QTest::newRow("month 13") << u"ps_AF"_s << u"AP ۱۳۷۷/۱۳/۱ ۱۱:۱۷:۱۳"_s << none;
         QTest::newRow("31 April") << u"th_TH"_s << u"31/4/41 11 นาฬิกา 17 นาที 13 วินาที"_s << none;
-        QTest::newRow("another calendar's era") << u"ar_SA"_s << u"١٧‏/١٢‏/١٤١٨ AP ١١:١٧:١٣ ص"_s << none;
+        QTest::newRow("another calendar's era")
+            << u"ar_SA"_s << u"١٧‏/١٢‏/١٤١٨ AP ١١:١٧:١٣ ص"_s << none;
     }
     void readsTheCalendarsDays()
     {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "all_locales.h"
 #include "locale_settings.h"
 #include "moment_printing.h"
@@ -18,7 +22,7 @@ namespace {
 // is the moment whose text is widest.
 QList<Moment> MomentGrid()
 {
-    const QList<QDate> dates{{1932, 1, 1},   {1935, 2, 28},  {1944, 2, 29}, {1951, 4, 30}, {1968, 7, 31},
+    const QList<QDate> dates{{1932, 1, 1},   {1935, 2, 28},  {1944, 2, 29}, {1951, 4, 30},  {1968, 7, 31},
                              {1972, 9, 15},  {1987, 10, 31}, {1998, 4, 14}, {1999, 11, 30}, {1999, 12, 31},
                              {2000, 1, 1},   {2000, 2, 29},  {2001, 6, 30}, {2012, 12, 1},  {2024, 3, 31},
                              {2049, 12, 31}, {2050, 1, 1},   {2067, 12, 31}};
@@ -76,8 +80,8 @@ private slots:
         QTest::newRow("en_US") << u"en_US"_s << QDateTime({1998, 4, 14}, {11, 17, 13}) << u"4/14/98 11:17:13 AM"_s;
         QTest::newRow("en_US midnight") << u"en_US"_s << QDateTime({2000, 1, 1}, {0, 0}) << u"1/1/00 12:00:00 AM"_s;
         QTest::newRow("de_DE") << u"de_DE"_s << QDateTime({1998, 4, 14}, {23, 17, 13}) << u"14.04.98 23:17:13"_s;
-        QTest::newRow("ar_EG native digits") << u"ar_EG"_s << QDateTime({1998, 4, 14}, {11, 7, 3})
-                                             << u"١٤\u200f/٤\u200f/١٩٩٨ ١١:٠٧:٠٣ ص"_s;
+        QTest::newRow("ar_EG native digits")
+            << u"ar_EG"_s << QDateTime({1998, 4, 14}, {11, 7, 3}) << u"١٤\u200f/٤\u200f/١٩٩٨ ١١:٠٧:٠٣ ص"_s;
         // "Bh:mm:ss": the day period as the locale's AM/PM text, and a 12-hour clock.
         QTest::newRow("zh_TW morning") << u"zh_TW"_s << QDateTime({1998, 4, 14}, {11, 17, 13})
                                        << u"1998/4/14 上午11:17:13"_s;
@@ -109,10 +113,10 @@ private slots:
             << u"sv_SE"_s << u"98.4.3 05.06.07"_s << 1998 << QDateTime({1998, 4, 3}, {5, 6, 7});
         QTest::newRow("four digits are the year anywhere")
             << u"en_US"_s << u"1998/4/3 5:06:07"_s << 1998 << QDateTime({1998, 4, 3}, {5, 6, 7});
-        QTest::newRow("afternoon marker") << u"en_US"_s << u"4/3/98 5:06:07 pm"_s << 1998
-                                          << QDateTime({1998, 4, 3}, {17, 6, 7});
-        QTest::newRow("12 AM is midnight") << u"en_US"_s << u"4/3/98 12:06 AM"_s << 1998
-                                           << QDateTime({1998, 4, 3}, {0, 6});
+        QTest::newRow("afternoon marker")
+            << u"en_US"_s << u"4/3/98 5:06:07 pm"_s << 1998 << QDateTime({1998, 4, 3}, {17, 6, 7});
+        QTest::newRow("12 AM is midnight")
+            << u"en_US"_s << u"4/3/98 12:06 AM"_s << 1998 << QDateTime({1998, 4, 3}, {0, 6});
         QTest::newRow("two-digit year after a century turn")
             << u"de_DE"_s << u"31.12.99 23:59:59"_s << 2001 << QDateTime({1999, 12, 31}, {23, 59, 59});
         QTest::newRow("two-digit year before a century turn")
@@ -161,12 +165,12 @@ private slots:
         QTest::addColumn<QString>("shortDateFormat");
         QTest::addColumn<QString>("longTimeFormat");
         QTest::addColumn<QString>("text");
-        QTest::newRow("month name, marker first") << u"d MMM yyyy"_s << u"AP h 'o''clock' mm:ss"_s
-                                                  << u"2 Sep 1998 PM 3 o'clock 04:05"_s;
-        QTest::newRow("weekday name, milliseconds") << u"dddd d MMMM yyyy"_s << u"HH:mm:ss.zzz"_s
-                                                    << u"Wednesday 2 September 1998 15:04:05.000"_s;
-        QTest::newRow("day periods, flexible and plain") << u"d/M/yy"_s << u"B h:mm:ss bbbb"_s
-                                                         << u"2/9/98 PM 3:04:05 PM"_s;
+        QTest::newRow("month name, marker first")
+            << u"d MMM yyyy"_s << u"AP h 'o''clock' mm:ss"_s << u"2 Sep 1998 PM 3 o'clock 04:05"_s;
+        QTest::newRow("weekday name, milliseconds")
+            << u"dddd d MMMM yyyy"_s << u"HH:mm:ss.zzz"_s << u"Wednesday 2 September 1998 15:04:05.000"_s;
+        QTest::newRow("day periods, flexible and plain")
+            << u"d/M/yy"_s << u"B h:mm:ss bbbb"_s << u"2/9/98 PM 3:04:05 PM"_s;
         QTest::newRow("quoted day period is text") << u"d/M/yy"_s << u"'B' h:mm:ss AP"_s << u"2/9/98 B 3:04:05 PM"_s;
         // A date format writes a "t" as it stands.
         QTest::newRow("t in the date") << u"yyyy-MM-dd t"_s << u"h:mm:ss AP"_s << u"1998-09-02 t 3:04:05 PM"_s;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // Run under LC_TIME and LC_NUMERIC of two different locales (see
 // CMakeLists.txt): the settings the program reads from the system.
 #include "countdown_refresh.h"
@@ -55,7 +59,7 @@ private slots:
     {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<int>("arrivals");
-        QTest::addColumn<int>("sign");  // of the seconds figure as read back
+        QTest::addColumn<int>("sign"); // of the seconds figure as read back
         QTest::newRow("last second") << QDateTime({1999, 12, 31}, {23, 59, 59}) << 0 << 1;
         QTest::newRow("the target") << QDateTime({2000, 1, 1}, {0, 0}) << 1 << 0;
         QTest::newRow("a year after") << QDateTime({2001, 1, 1}, {0, 0}) << 1 << -1;

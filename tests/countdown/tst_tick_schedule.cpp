@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "tick_schedule.h"
 
 #include <QDateTime>
@@ -40,9 +44,9 @@ private slots:
         QFETCH_GLOBAL(int, period);
         for (qint64 now = moment - 2 * period; now <= moment + 2 * period; ++now) {
             const qint64 due = NextTickAt(now, period);
-            QVERIFY2(due > now, qPrintable(QString::number(now)));  // never now, never in the past
-            QVERIFY2(due - now <= period, qPrintable(QString::number(now)));  // not a whole period late
-            QCOMPARE(FlooredRemainder(due, period), 0);  // on the second itself
+            QVERIFY2(due > now, qPrintable(QString::number(now)));           // never now, never in the past
+            QVERIFY2(due - now <= period, qPrintable(QString::number(now))); // not a whole period late
+            QCOMPARE(FlooredRemainder(due, period), 0);                      // on the second itself
         }
     }
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # What a screen reader learns of the window through AT-SPI, under German or
 # American regional settings at a frozen moment (14 April 1998, 11:17:13): a
 # main window, every label's text as that locale shows it (each figure as

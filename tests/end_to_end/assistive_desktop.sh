@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # The start of a test that reads the window as assistive technology does:
 # the calling script runs again on a session bus of its own, then gets a
 # desktop and user folders nobody else uses. Sourced first thing, with the

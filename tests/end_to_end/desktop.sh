@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Helpers for driving the built program on a virtual desktop. Sourced by
 # scenarios.sh; every helper fails the test loudly.
 #

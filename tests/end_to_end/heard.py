@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 """Prints what Orca said, as its debug log records it: one utterance a line,
 from the utterance numbered FIRST on (counting from 0), with the line breaks
 inside an utterance shown as " / ".

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Orca, the screen reader, on the virtual desktop, and what it says. Sourced
 # after desktop.sh, once the desktop and the private user folders are there
 # (use_private_user_folders): Orca's settings, speech-dispatcher's and

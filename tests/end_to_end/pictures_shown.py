@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 """Checks the pictures the X server has from the program against what they
 must show, read from the server, never from the program's own files:
   icons WINDOW [SIZES]  the window's icons (_NET_WM_ICON): one of each size

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 """Prints what a screen reader learns of a window through AT-SPI, the counting
 window unless another title is given: one line for the window and one for
 each child, tab-separated: role, name, description, and the names of the

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # The program on a Wayland desktop that enlarges X programs: weston at scale
 # 2 with XWayland, whose X screen has half the output's pixels each way. The
 # program must choose native Wayland and come up as sharp as a program told

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # End-to-end scenarios against the built program.
 # Usage: scenarios.sh SCENARIO PROGRAM SCREENSHOT_FOLDER [DESKTOP]
 #   DESKTOP: openbox (default), mutter, xfwm4 or wayland; see start_desktop

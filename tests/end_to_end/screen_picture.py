@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 """What a screenshot shows of the program's windows, found by their
 button-face background (the colour given as RRGGBB).
   sharpness: how sharp the window's headline is: the mean count of

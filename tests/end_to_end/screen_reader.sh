@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # What a user of the Orca screen reader hears, with Orca itself on the
 # desktop: the count as the window appears, the current figures on Tab and
 # on Orca's "where am I", Orca's own keypad keys in the window (never taken

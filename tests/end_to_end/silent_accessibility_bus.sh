@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # A screen reader is on, but a part of the accessibility bus has stopped: it
 # takes connections and never answers. The program still shows its window at
 # once, says in one line that screen readers cannot follow it this time, and

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 """Prints the translation of SOURCE in CONTEXT from a Qt .ts file, the
 numerus form numbered FORM (from 0) where the text has plural forms. Exits 1
 when the translation is unfinished or missing.

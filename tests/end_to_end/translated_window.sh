@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # The window and the About message in the language of the user's settings,
 # as a screen reader reads them through AT-SPI: the title, the captions and
 # the button's name in the program's translation, the About message's title,

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # On native Wayland (GNOME's mutter, headless) the arrival message asks the
 # compositor for the focus the way a compositor that prevents focus
 # stealing grants it: with an activation token asked for on behalf of the

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 """Checks where the counting window's children stand, as a screen reader
 learns it through AT-SPI (relative to the window): the "?" button at the
 lower right, or at the lower left in a window mirrored for a language read

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Installs the build into a scratch root and checks that a desktop finds
 # everything it needs there, in forms its tools accept.
 # Usage: check_install.sh BUILD_DIR APP_ID SOURCE_DIR

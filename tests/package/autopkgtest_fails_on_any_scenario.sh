@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # The package's autopkgtest (debian/tests/installed-program) fails when any
 # one of its scenarios fails, whichever it is, and still runs the rest. Its
 # scenarios are stand-ins here that note each call and fail the one asked for.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Checks the built .deb as a user meets it: a software centre's catalogue keeps
 # its component; apt installs it; the package's own autopkgtest (debian/tests)
 # runs the installed program on a virtual desktop; purging it leaves none of

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Builds the package a second time, from a fresh copy in another folder, and
 # checks that the .deb comes out byte for byte the same as DEB: the build
 # depends on neither the time nor the place it runs in.

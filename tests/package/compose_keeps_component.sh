@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
 # Runs appstreamcli compose, as a software centre's catalogue builder would,
 # over an installed tree and checks that it keeps the component.
 # Usage: compose_keeps_component.sh ROOT APP_ID   (ROOT holds usr/...)

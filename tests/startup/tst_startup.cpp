@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "accessibility_bus_guard.h"
 #include "display_guard.h"
 #include "platform_choice.h"
@@ -19,10 +23,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Qt 6.4's fatal message when no platform starts.
-const QString NoPlatformFatal =
-    u"This application failed to start because no Qt platform plugin could be initialized. "
-    u"Reinstalling the application may fix this problem.\n\n"
-    u"Available platform plugins are: minimal, offscreen, xcb, wayland.\n"_s;
+const QString NoPlatformFatal = u"This application failed to start because no Qt platform plugin could be initialized. "
+                                u"Reinstalling the application may fix this problem.\n\n"
+                                u"Available platform plugins are: minimal, offscreen, xcb, wayland.\n"_s;
 
 // A bus whose daemon has stopped: its socket takes connections (the kernel
 // queues them) but nothing ever reads or answers them.
@@ -89,14 +92,14 @@ private slots:
             << x << wayland << QSize(1920, 1080) << 2 << true << QSize(1080, 1920) << xFirst;
         QTest::newRow("turned output, enlarged")
             << x << wayland << QSize(1920, 1080) << 2 << true << QSize(540, 960) << waylandFirst;
-        QTest::newRow("no Wayland compositor answers") << x << wayland << none << 1 << false << QSize(1920, 1080)
-                                                       << xFirst;
+        QTest::newRow("no Wayland compositor answers")
+            << x << wayland << none << 1 << false << QSize(1920, 1080) << xFirst;
         QTest::newRow("no X server answers") << x << wayland << QSize(3840, 2160) << 2 << false << none << xFirst;
         QTest::newRow("X only") << x << QByteArray() << none << 1 << false << none << QByteArray("xcb");
         QTest::newRow("Wayland only") << QByteArray() << wayland << QSize(3840, 2160) << 2 << false << none
                                       << QByteArray("wayland");
-        QTest::newRow("neither: Qt chooses") << QByteArray() << QByteArray() << none << 1 << false << none
-                                             << QByteArray();
+        QTest::newRow("neither: Qt chooses")
+            << QByteArray() << QByteArray() << none << 1 << false << none << QByteArray();
     }
     void preferredPlatforms()
     {
@@ -135,23 +138,28 @@ private slots:
         QTest::addColumn<QByteArray>("platformVariable");
         QTest::addColumn<Held>("heldBack");
         QTest::addColumn<QStringList>("expectedParts");
-        const DisplayGuard::HeldMessage foundButFailed{QtInfoMsg, "qt.qpa.plugin",
+        const DisplayGuard::HeldMessage foundButFailed{
+            QtInfoMsg, "qt.qpa.plugin",
             u"Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found."_s};
 
         QTest::newRow("refused X display")
-            << QByteArray() << Held{{QtWarningMsg, "qt.qpa.xcb", u"could not connect to display :4093"_s}, foundButFailed}
+            << QByteArray()
+            << Held{{QtWarningMsg, "qt.qpa.xcb", u"could not connect to display :4093"_s}, foundButFailed}
             << QStringList{u"prog: no display to show its window on: could not connect to display :4093 ("_s,
                            u"xvfb-run -a prog"_s};
         QTest::newRow("misspelt platform")
-            << QByteArray("xbc") << Held{{QtWarningMsg, "qt.qpa.plugin", u"Could not find the Qt platform plugin \"xbc\" in \"\""_s}}
+            << QByteArray("xbc")
+            << Held{{QtWarningMsg, "qt.qpa.plugin", u"Could not find the Qt platform plugin \"xbc\" in \"\""_s}}
             << QStringList{u"prog: cannot start: Could not find the Qt platform plugin \"xbc\""_s,
                            u"QT_QPA_PLATFORM=\"xbc\""_s,
                            u"the platforms available are: minimal, offscreen, xcb, wayland"_s};
         QTest::newRow("both displays fail")
             << QByteArray("xcb;wayland")
-            << Held{{QtWarningMsg, "qt.qpa.xcb", u"could not connect to display :5"_s}, foundButFailed,
+            << Held{{QtWarningMsg, "qt.qpa.xcb", u"could not connect to display :5"_s},
+                    foundButFailed,
                     {QtCriticalMsg, {}, u"Failed to create wl_display (No such file or directory)"_s}}
-            << QStringList{u"could not connect to display :5; Failed to create wl_display (No such file or directory)"_s};
+            << QStringList{
+                   u"could not connect to display :5; Failed to create wl_display (No such file or directory)"_s};
         QTest::newRow("no warnings: Qt's first line")
             << QByteArray() << Held{}
             << QStringList{u"no display to show its window on: This application failed to start because no Qt "
@@ -174,7 +182,7 @@ private slots:
     {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QString>("reason");  // empty: the window shows
+        QTest::addColumn<QString>("reason"); // empty: the window shows
         const QSize screen(800, 600);
         QTest::newRow("unscaled") << 1.0 << screen << QString();
         QTest::newRow("doubled") << 2.0 << QSize(400, 300) << QString();
@@ -185,12 +193,12 @@ private slots:
                                       << u"the screen's scale factor is nan ("_s;
         QTest::newRow("infinite") << std::numeric_limits<qreal>::infinity() << screen
                                   << u"the screen's scale factor is inf ("_s;
-        QTest::newRow("too small for a pixel") << 0.001 << screen
-                                               << u"at a scale factor of 0.001 it would be 0 x 0 pixels"_s;
-        QTest::newRow("a pixel wide, none high") << 0.003 << screen
-                                                 << u"at a scale factor of 0.003 it would be 1 x 0 pixels"_s;
-        QTest::newRow("beyond X's coordinates") << 200.0 << screen
-                                                << u"at a scale factor of 200 it would be 60800 x 30800 pixels"_s;
+        QTest::newRow("too small for a pixel")
+            << 0.001 << screen << u"at a scale factor of 0.001 it would be 0 x 0 pixels"_s;
+        QTest::newRow("a pixel wide, none high")
+            << 0.003 << screen << u"at a scale factor of 0.003 it would be 1 x 0 pixels"_s;
+        QTest::newRow("beyond X's coordinates")
+            << 200.0 << screen << u"at a scale factor of 200 it would be 60800 x 30800 pixels"_s;
         QTest::newRow("a screen with no room") << 1.0 << QSize(0, 0) << u"the screen has no room (0 x 0)"_s;
         QTest::newRow("no screen") << 1.0 << QSize() << u"there is no screen"_s;
     }
@@ -213,7 +221,7 @@ private slots:
 
     void askBus_data()
     {
-        QTest::addColumn<QByteArray>("address");  // empty: the silent bus's
+        QTest::addColumn<QByteArray>("address"); // empty: the silent bus's
         QTest::addColumn<BusAnswer>("answer");
         QTest::newRow("taken but never answered") << QByteArray() << BusAnswer::Silent;
         QTest::newRow("no such socket") << QByteArray("unix:path=/nonexistent/bus") << BusAnswer::Unreachable;

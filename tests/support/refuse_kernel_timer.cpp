@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // The kernel timers of a sandbox that refuses them. Preloaded into a
 // program (LD_PRELOAD), or linked into a test, it answers the calls that
 // ORLAVO_REFUSE_TIMERFD names ("create", "settime" or both) with EPERM, as

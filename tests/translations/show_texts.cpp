@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 // Starts as the program does, with the languages and formats of its
 // environment, and prints what the window and the About message then say,
 // one "name=text" a line, instead of showing them.

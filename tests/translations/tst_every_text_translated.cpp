@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "fixed_clock.h"
 #include "fmain.h"
 #include "locale_settings.h"
@@ -29,8 +33,8 @@ public:
 // the arrival's names, the address, the button's "?".
 bool IsName(const QString &text)
 {
-    return QStringList{u"Orlavo Counter"_s, u"Orlavo"_s, u"Pellmoor NL"_s, ContactAddress.toString(), u"?"_s}
-        .contains(text);
+    return QStringList{u"Orlavo Counter"_s, u"Orlavo"_s, u"Pellmoor NL"_s, ContactAddress.toString(), u"?"_s}.contains(
+        text);
 }
 
 // The texts of `texts` that are neither translated nor a name.
@@ -101,9 +105,9 @@ private slots:
         QFETCH(int, which);
         QWidget parent;
         const std::unique_ptr<QMessageBox> box(
-            which == 0 ? CreateAboutMessage(&parent)
-            : which == 1 ? CreateArrivalMessage()
-                         : CreateUnreadableMomentMessage(u"1998 11:17:13 MMMM"_s, u"en_US"_s));
+            which == 0       ? CreateAboutMessage(&parent)
+                : which == 1 ? CreateArrivalMessage()
+                             : CreateUnreadableMomentMessage(u"1998 11:17:13 MMMM"_s, u"en_US"_s));
         const QStringList untranslated = Untranslated(MessageWords(*box));
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u" | "_s)));
     }

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include <QProcess>
 #include <QTest>
 #include <QTranslator>
@@ -55,14 +59,14 @@ private slots:
     void choice_data()
     {
         QTest::addColumn<QStringList>("settings");
-        QTest::addColumn<QString>("language");  // empty: the English texts
-        QTest::addColumn<QString>("today");     // the formats the date and time are in
+        QTest::addColumn<QString>("language"); // empty: the English texts
+        QTest::addColumn<QString>("today");    // the formats the date and time are in
         const QString german = u"14.04.98 11:17:13"_s;
         const QString american = u"4/14/98 11:17:13 AM"_s;
         const QString plainC = u"14 Apr 1998 11:17:13"_s;
         QTest::newRow("LANG") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
-        QTest::newRow("LANG, a country of its own") << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s
-                                                    << u"14.04.98 11:17:13"_s;
+        QTest::newRow("LANG, a country of its own")
+            << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s << u"14.04.98 11:17:13"_s;
         QTest::newRow("LC_MESSAGES=C: German formats, English words")
             << QStringList{u"LANG=de_DE.UTF-8"_s, u"LC_MESSAGES=C"_s} << QString() << german;
         QTest::newRow("LC_MESSAGES: American formats, German words")
@@ -83,19 +87,19 @@ private slots:
         QTest::newRow("POSIX") << QStringList{u"LC_ALL=POSIX"_s} << QString() << plainC;
         QTest::newRow("nothing set") << QStringList{} << QString() << plainC;
         QTest::newRow("English") << QStringList{u"LANG=en_US.UTF-8"_s} << QString() << american;
-        QTest::newRow("a language without a translation") << QStringList{u"LANG=ca_ES.UTF-8"_s} << QString()
-                                                           << u"14/4/98 11:17:13"_s;
-        QTest::newRow("Brazilian Portuguese") << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s
-                                              << u"14/04/1998 11:17:13"_s;
-        QTest::newRow("European Portuguese") << QStringList{u"LANG=pt_PT.UTF-8"_s} << u"pt_PT"_s
-                                             << u"14/04/98 11:17:13"_s;
-        QTest::newRow("traditional Chinese") << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"zh_TW"_s
-                                             << u"1998/4/14 上午11:17:13"_s;
-        QTest::newRow("simplified Chinese") << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"zh_CN"_s
-                                            << u"1998/4/14 11:17:13"_s;
+        QTest::newRow("a language without a translation")
+            << QStringList{u"LANG=ca_ES.UTF-8"_s} << QString() << u"14/4/98 11:17:13"_s;
+        QTest::newRow("Brazilian Portuguese")
+            << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s << u"14/04/1998 11:17:13"_s;
+        QTest::newRow("European Portuguese")
+            << QStringList{u"LANG=pt_PT.UTF-8"_s} << u"pt_PT"_s << u"14/04/98 11:17:13"_s;
+        QTest::newRow("traditional Chinese")
+            << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"zh_TW"_s << u"1998/4/14 上午11:17:13"_s;
+        QTest::newRow("simplified Chinese")
+            << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"zh_CN"_s << u"1998/4/14 11:17:13"_s;
         QTest::newRow("Arabic") << QStringList{u"LANG=ar_EG.UTF-8"_s} << u"ar"_s << QString();
-        QTest::newRow("Hebrew by LANGUAGE") << QStringList{u"LANGUAGE=he"_s, u"LANG=en_US.UTF-8"_s} << u"he"_s
-                                            << american;
+        QTest::newRow("Hebrew by LANGUAGE")
+            << QStringList{u"LANGUAGE=he"_s, u"LANG=en_US.UTF-8"_s} << u"he"_s << american;
     }
     void choice()
     {

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "application_direction.h"
 #include "fitted_label.h"
 #include "fixed_clock.h"

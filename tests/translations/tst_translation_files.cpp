@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,12 +17,12 @@ struct Message {
     QString context;
     QString source;
     bool finished = false;
-    QStringList translations;  // one, or one per plural form
+    QStringList translations; // one, or one per plural form
 };
 
 struct TranslationFile {
     QString language;
-    QList<Message> messages;  // those the sources still have
+    QList<Message> messages; // those the sources still have
     QString error;
 };
 
@@ -165,8 +169,8 @@ private slots:
             const QStringList inFile = textsOf(Read(PathOf(language)));
             QVERIFY2(inFile == inSources,
                      qPrintable(u"%1: the file holds\n  %2\nthe sources\n  %3\n(cmake --build --target "
-                                u"update_translations brings the files up to date)"_s
-                                    .arg(language, inFile.join(u"\n  "_s), inSources.join(u"\n  "_s))));
+                                u"update_translations brings the files up to date)"_s.arg(
+                                    language, inFile.join(u"\n  "_s), inSources.join(u"\n  "_s))));
         }
     }
 };

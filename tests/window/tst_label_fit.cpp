@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "all_locales.h"
 #include "fitted_label.h"
 #include "fmain.h"
@@ -76,7 +80,7 @@ QPoint ContentsOrigin(const QLabel &label)
 
 // The ink of what `draw` paints into a picture that stands for the label's
 // contents rectangle, in the coordinates of the label's parent.
-template<typename Draw>
+template <typename Draw>
 QRect InkInWindow(const QLabel &label, Draw draw)
 {
     const QRgb background = qRgb(255, 255, 255);
@@ -106,8 +110,8 @@ QRect InkOnOwnBaseline(const QLabel &label, const QString &text, const QFont &fo
         const QFontMetricsF metrics(painter.font(), painter.device());
         const qreal advance = metrics.horizontalAdvance(text);
         const qreal left = (label.alignment() & Qt::AlignHCenter) ? (area.width() - advance) / 2
-            : Mirrored()                                        ? area.width() - advance
-                                                                : 0;
+            : Mirrored()                                          ? area.width() - advance
+                                                                  : 0;
         painter.drawText(QPointF(area.left() + left, area.top() + metrics.ascent()), text);
     });
 }
@@ -115,7 +119,10 @@ QRect InkOnOwnBaseline(const QLabel &label, const QString &text, const QFont &fo
 QString Where(const QLabel &label, const QRect &ink)
 {
     return u"%1 \"%2\": ink %3,%4 %5x%6"_s.arg(label.objectName(), label.text())
-        .arg(ink.left()).arg(ink.top()).arg(ink.width()).arg(ink.height());
+        .arg(ink.left())
+        .arg(ink.top())
+        .arg(ink.width())
+        .arg(ink.height());
 }
 
 // What ink at `ink` (in the window) would cover that is not free to the
@@ -203,8 +210,8 @@ QString BaselineFault(const FittedLabel &label)
     }
     if (wrong.isEmpty())
         return {};
-    return Where(label, ownInk) + u": a run on baseline %1, its font's is %2"_s.arg(wrong.join(u", "_s))
-        .arg(own - area.top());
+    return Where(label, ownInk)
+        + u": a run on baseline %1, its font's is %2"_s.arg(wrong.join(u", "_s)).arg(own - area.top());
 }
 
 // Where the label's text is drawn smaller than its font although at full
@@ -216,8 +223,9 @@ QString ShrunkWithRoom(const FittedLabel &label)
     const QRect full = InkOnOwnBaseline(label, label.text(), label.font());
     if (!Obstacle(label, full).isEmpty())
         return {};
-    return Where(label, full) + u": drawn at %1 pt, though at %2 pt it has room"_s
-        .arg(label.ShownFont().pointSizeF()).arg(label.font().pointSizeF());
+    return Where(label, full)
+        + u": drawn at %1 pt, though at %2 pt it has room"_s.arg(label.ShownFont().pointSizeF())
+              .arg(label.font().pointSizeF());
 }
 
 // The width the label's text takes as it draws it.
@@ -288,10 +296,9 @@ private slots:
             const QStringList families = QFontDatabase::families();
             QVERIFY(!families.contains(u"Comic Neue"_s) && !families.contains(u"Comic Sans MS"_s));
         }
-        m_window = std::make_unique<fMain>([now = m_now] { return *now; },
-                                           [locale = m_locale] {
-                                               return Countdown::RegionalSettings::FromLocale(*locale);
-                                           });
+        m_window
+            = std::make_unique<fMain>([now = m_now] { return *now; },
+                                      [locale = m_locale] { return Countdown::RegionalSettings::FromLocale(*locale); });
     }
 
     // Without the comic fonts the window takes the system's font, never a
@@ -365,8 +372,8 @@ private slots:
 
     // In every locale, at the worked example and at the locale's widest
     // moment, every text lies wholly inside its label or the free room beside
-    // it, where it belongs, crossing no other control and not the margin; on its own font's baseline, and at full size wherever the room
-    // it needs is free.
+    // it, where it belongs, crossing no other control and not the margin; on its own font's baseline, and at full size
+    // wherever the room it needs is free.
     void everyLocaleFits_data() { AddAllLocaleRows(); }
     void everyLocaleFits()
     {
@@ -403,8 +410,8 @@ private slots:
             const QRawFont own = QRawFont::fromFont(label->font());
             const QChar like = separator == u'\u00A0' ? QChar(u' ') : QChar(u'\u2009');
             const qreal expected = own.supportsCharacter(separator) ? metrics.horizontalAdvance(separator)
-                : own.supportsCharacter(like) ? metrics.horizontalAdvance(like)
-                                              : own.pixelSize() / 5;
+                : own.supportsCharacter(like)                       ? metrics.horizontalAdvance(like)
+                                                                    : own.pixelSize() / 5;
             const QString text = label->text();
             const qsizetype separators = text.count(separator);
             QVERIFY(separators >= 2);
@@ -415,7 +422,8 @@ private slots:
             const qreal each = (withSeparators - without) / qreal(separators);
             QVERIFY2(std::abs(each - expected) < 0.05,
                      qPrintable(u"%1 \"%2\": each separator %3 px wide, the font's %4"_s.arg(label->objectName(), text)
-                                    .arg(each).arg(expected)));
+                                    .arg(each)
+                                    .arg(expected)));
         }
     }
 
@@ -432,8 +440,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect today = window.lToday->geometry();
         const QRect headline = window.lSeconds->geometry();
-        const QRect beside = Mirrored() ? QRect(QPoint(headline.left(), today.top()), today.bottomLeft() - QPoint(1, 0))
-                                        : QRect(today.topRight() + QPoint(1, 0), QPoint(headline.right(), today.bottom()));
+        const QRect beside = Mirrored()
+            ? QRect(QPoint(headline.left(), today.top()), today.bottomLeft() - QPoint(1, 0))
+            : QRect(today.topRight() + QPoint(1, 0), QPoint(headline.right(), today.bottom()));
         const QRgb background = window.palette().color(QPalette::Window).rgb();
         const auto inkBeside = [&] {
             QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "application_direction.h"
 #include "fitted_label.h"
 #include "fixed_clock.h"
@@ -85,7 +89,7 @@ private slots:
     void children_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("index");  // Label1's index, -1 for the others
+        QTest::addColumn<int>("index"); // Label1's index, -1 for the others
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<qreal>("pointSize");
@@ -96,33 +100,32 @@ private slots:
         const int left = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
         const QString figure = u"000.000.000.000"_s;
         // Geometry in pixels: the layout's twips divided by 15.
-        QTest::newRow("Today caption") << u"Label1"_s << 0 << u"Today:"_s
-            << QRect(14, 7, 36, 15) << 8.25 << true << false << left;
-        QTest::newRow("lToday") << u"lToday"_s << -1 << u"00 NoMonth 1999"_s
-            << QRect(63, 7, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("lSeconds") << u"lSeconds"_s << -1 << u"seconds till 2000"_s
-            << QRect(14, 28, 274, 36) << 24.0 << false << true
-                                  << int(Qt::AlignHCenter | Qt::AlignTop);
-        QTest::newRow("Seconds caption") << u"Label1"_s << 1 << u"Seconds:"_s
-            << QRect(56, 77, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sSeconds") << u"sSeconds"_s << -1 << figure
-            << QRect(140, 77, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Minutes caption") << u"Label1"_s << 2 << u"Minutes:"_s
-            << QRect(56, 91, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sMinutes") << u"sMinutes"_s << -1 << figure
-            << QRect(140, 91, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Hours caption") << u"Label1"_s << 5 << u"Hours:"_s
-            << QRect(56, 105, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sHours") << u"sHours"_s << -1 << figure
-            << QRect(140, 105, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Days caption") << u"Label1"_s << 3 << u"Days:"_s
-            << QRect(56, 119, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sDays") << u"sDays"_s << -1 << figure
-            << QRect(140, 119, 155, 15) << 8.25 << false << true << left;
-        QTest::newRow("Months caption") << u"Label1"_s << 4 << u"Months:"_s
-            << QRect(56, 133, 64, 15) << 8.25 << true << false << left;
-        QTest::newRow("sMonths") << u"sMonths"_s << -1 << figure
-            << QRect(140, 133, 155, 15) << 8.25 << false << true << left;
+        QTest::newRow("Today caption") << u"Label1"_s << 0 << u"Today:"_s << QRect(14, 7, 36, 15) << 8.25 << true
+                                       << false << left;
+        QTest::newRow("lToday") << u"lToday"_s << -1 << u"00 NoMonth 1999"_s << QRect(63, 7, 155, 15) << 8.25 << false
+                                << true << left;
+        QTest::newRow("lSeconds") << u"lSeconds"_s << -1 << u"seconds till 2000"_s << QRect(14, 28, 274, 36) << 24.0
+                                  << false << true << int(Qt::AlignHCenter | Qt::AlignTop);
+        QTest::newRow("Seconds caption") << u"Label1"_s << 1 << u"Seconds:"_s << QRect(56, 77, 64, 15) << 8.25 << true
+                                         << false << left;
+        QTest::newRow("sSeconds") << u"sSeconds"_s << -1 << figure << QRect(140, 77, 155, 15) << 8.25 << false << true
+                                  << left;
+        QTest::newRow("Minutes caption") << u"Label1"_s << 2 << u"Minutes:"_s << QRect(56, 91, 64, 15) << 8.25 << true
+                                         << false << left;
+        QTest::newRow("sMinutes") << u"sMinutes"_s << -1 << figure << QRect(140, 91, 155, 15) << 8.25 << false << true
+                                  << left;
+        QTest::newRow("Hours caption") << u"Label1"_s << 5 << u"Hours:"_s << QRect(56, 105, 64, 15) << 8.25 << true
+                                       << false << left;
+        QTest::newRow("sHours") << u"sHours"_s << -1 << figure << QRect(140, 105, 155, 15) << 8.25 << false << true
+                                << left;
+        QTest::newRow("Days caption") << u"Label1"_s << 3 << u"Days:"_s << QRect(56, 119, 64, 15) << 8.25 << true
+                                      << false << left;
+        QTest::newRow("sDays") << u"sDays"_s << -1 << figure << QRect(140, 119, 155, 15) << 8.25 << false << true
+                               << left;
+        QTest::newRow("Months caption") << u"Label1"_s << 4 << u"Months:"_s << QRect(56, 133, 64, 15) << 8.25 << true
+                                        << false << left;
+        QTest::newRow("sMonths") << u"sMonths"_s << -1 << figure << QRect(140, 133, 155, 15) << 8.25 << false << true
+                                 << left;
     }
     void children()
     {
@@ -162,7 +165,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("index");  // Label1's index, -1 for the others
+        QTest::addColumn<int>("index"); // Label1's index, -1 for the others
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QRect>("room");
         for (const QString &language : {u"ar"_s, u"he"_s}) {
@@ -284,8 +287,9 @@ private slots:
         QCOMPARE(QApplication::desktopFileName(), u"example.pellmoor.OrlavoCounter"_s);
         const QIcon icon = QApplication::windowIcon();
         // Every size a title bar or dock of a scaled screen asks for.
-        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64),
-                                                       QSize(128, 128), QSize(256, 256)}));
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
+                               QSize(256, 256)}));
     }
 
     void escapeDoesNotClose()
@@ -402,7 +406,7 @@ private slots:
 
         PaintLog log;
         for (QWidget *label : std::initializer_list<QWidget *>{window.lToday, window.lSeconds, window.sSeconds,
-                                                                window.sMinutes, window.sMonths})
+                                                               window.sMinutes, window.sMonths})
             label->installEventFilter(&log);
         clock.SetTo(clock().addSecs(1));
         QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
@@ -424,7 +428,7 @@ private slots:
     void returnAndEnterClickTheButton_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("focused");  // the child with the focus, or none
+        QTest::addColumn<QString>("focused"); // the child with the focus, or none
         QTest::newRow("Return, headline") << int(Qt::Key_Return) << u"lSeconds"_s;
         QTest::newRow("keypad Enter, headline") << int(Qt::Key_Enter) << u"lSeconds"_s;
         QTest::newRow("Return, figure line") << int(Qt::Key_Return) << u"sDays"_s;

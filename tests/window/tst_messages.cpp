@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "application_direction.h"
 #include "fixed_clock.h"
 #include "fmain.h"
@@ -123,9 +127,11 @@ private slots:
                                << QStringList{u"Orlavo Counter"_s, u"Idrisel, Pellmoor, Netherlands"_s,
                                               u"orlavo@pellmoor.example"_s};
         QTest::newRow("arrival") << false
-                                 << QStringList{u"Orlavo has arrived."_s, u"The year of Aquarius."_s,
+                                 << QStringList{u"Orlavo has arrived."_s,
+                                                u"The year of Aquarius."_s,
                                                 u"Computers aren't that fond of water."_s,
-                                                u"Experiencing beserk PC problems?"_s, u"Pellmoor NL"_s,
+                                                u"Experiencing beserk PC problems?"_s,
+                                                u"Pellmoor NL"_s,
                                                 u"orlavo@pellmoor.example"_s};
     }
     void shownAsPlainLines()
@@ -145,8 +151,10 @@ private slots:
         const int lineHeight = label->fontMetrics().lineSpacing();
         const int laidOutLines = (label->height() + lineHeight / 2) / lineHeight;
         QVERIFY2(laidOutLines == lines.size(),
-                 qPrintable(u"%1 px high: %2 lines of %3 px, not %4"_s.arg(label->height()).arg(laidOutLines)
-                                .arg(lineHeight).arg(lines.size())));
+                 qPrintable(u"%1 px high: %2 lines of %3 px, not %4"_s.arg(label->height())
+                                .arg(laidOutLines)
+                                .arg(lineHeight)
+                                .arg(lines.size())));
     }
 
     // Qt mirrors a message box made while the application reads right to
@@ -168,7 +176,7 @@ private slots:
     }
     void mirroredOwnBoxes_data()
     {
-        QTest::addColumn<bool>("arrival");  // else the unreadable moment's
+        QTest::addColumn<bool>("arrival"); // else the unreadable moment's
         QTest::newRow("arrival") << true;
         QTest::newRow("unreadable moment") << false;
     }
@@ -278,7 +286,7 @@ private slots:
         window.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.Timer1->stop();  // no tick comes while the About message is open
+        window.Timer1->stop(); // no tick comes while the About message is open
 
         QStringList titles;
         const auto about = WhenMessageBoxOpens([&](QMessageBox *box) {

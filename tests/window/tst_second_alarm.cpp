@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "second_alarm.h"
 
 #include <QDateTime>
@@ -136,7 +140,7 @@ private slots:
         alarm.start(150, due);
         QCOMPARE(alarm.interval(), 150);
         QTest::qWait(50);
-        QCOMPARE(fired.count(), 0);  // the first wait's end no longer counts
+        QCOMPARE(fired.count(), 0); // the first wait's end no longer counts
         QVERIFY(fired.wait(2000));
         QCOMPARE(fired.count(), 1);
     }

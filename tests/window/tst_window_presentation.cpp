@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Pellmoor
+//
+// SPDX-License-Identifier: LicenseRef-proprietary
+
 #include "application_direction.h"
 #include "fitted_label.h"
 #include "fixed_clock.h"
@@ -72,7 +76,7 @@ int LastInkColumn(const QImage &picture, QRgb background)
 struct DateLine {
     std::unique_ptr<fMain> window;
     const TextLine *shown = nullptr;
-    qsizetype dateLength = 0;  // the date's text; one blank, then the time's
+    qsizetype dateLength = 0; // the date's text; one blank, then the time's
 };
 
 DateLine ShowDateLine(const Countdown::RegionalSettings &settings)
@@ -104,13 +108,17 @@ QString MisreadOrder(const DateLine &line, Qt::LayoutDirection direction)
     const QRectF time = shown.Ink(line.dateLength + 1, text.size() - line.dateLength - 1);
     const bool dateFirst = direction == Qt::RightToLeft ? date.left() >= time.right() : date.right() <= time.left();
     if (!dateFirst) {
-        return u"\"%1\": date at x %2 to %3, time at %4 to %5"_s.arg(text).arg(date.left()).arg(date.right())
-            .arg(time.left()).arg(time.right());
+        return u"\"%1\": date at x %2 to %3, time at %4 to %5"_s.arg(text)
+            .arg(date.left())
+            .arg(date.right())
+            .arg(time.left())
+            .arg(time.right());
     }
     qsizetype previousDigit = -1, previousLength = 0;
     for (qsizetype i = 0; i < text.size();) {
         const char32_t c = text.at(i).isHighSurrogate() && i + 1 < text.size()
-            ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+            ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+            : text.at(i).unicode();
         const qsizetype length = QChar::requiresSurrogates(c) ? 2 : 1;
         const QChar::Direction kind = QChar::direction(c);
         if (kind != QChar::DirEN && kind != QChar::DirAN) {
@@ -223,8 +231,8 @@ private slots:
         const int first = FirstInkColumn(picture, background);
         const int last = LastInkColumn(picture, background);
         const int gap = mirrored ? picture.width() - 1 - last : first;
-        QVERIFY2(first >= 0 && gap <= 3, qPrintable(u"ink from x %1 to %2 of %3"_s.arg(first).arg(last)
-                                                        .arg(picture.width())));
+        QVERIFY2(first >= 0 && gap <= 3,
+                 qPrintable(u"ink from x %1 to %2 of %3"_s.arg(first).arg(last).arg(picture.width())));
     }
 
     // In every locale that writes right to left, in either window, the date
@@ -289,7 +297,7 @@ private slots:
     void spokenFigures_data()
     {
         QTest::addColumn<QString>("localeName");
-        QTest::addColumn<QStringList>("figures");  // headline, seconds, minutes, hours, days, months
+        QTest::addColumn<QStringList>("figures"); // headline, seconds, minutes, hours, days, months
         const QStringList western{u"54132167"_s, u"54132167"_s, u"902203"_s, u"15037"_s, u"627"_s, u"21"_s};
         for (const QString &name : {u"en_US"_s, u"de_DE"_s, u"ru_RU"_s, u"hi_IN"_s, u"ja_JP"_s, u"zh_TW"_s})
             QTest::newRow(qPrintable(name)) << name << western;
@@ -361,7 +369,6 @@ private slots:
         QApplication::setPalette(original);
         QTRY_COMPARE(window.palette().color(QPalette::Window), original.color(QPalette::Button));
     }
-
 };
 
 QTEST_MAIN(WindowPresentationTest)

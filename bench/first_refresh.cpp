@@ -6,27 +6,12 @@
 // makes its ICU formatter: prints its milliseconds for the locale named on
 // the command line ("th_TH"), then those of the second refresh.
 #include "countdown_refresh.h"
+#include "null_window.h"
 
 #include <QElapsedTimer>
 #include <cstdio>
 
 using namespace Countdown;
-
-namespace {
-
-class NullWindow : public CountdownWindow {
-public:
-    void SetLabelText(QStringView, const QString &text) override { m_last = text; }
-    QString LabelText(QStringView) const override { return m_last; }
-    void SetTimerPeriod(int) override {}
-    void AnnounceArrival() override {}
-    void ReportUnreadableMoment(const QString &, const QString &) override {}
-
-private:
-    QString m_last;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

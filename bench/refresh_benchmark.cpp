@@ -9,6 +9,7 @@
 // each day in the locales of another calendar, where ICU writes and reads a
 // new date.
 #include "countdown_refresh.h"
+#include "null_window.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,18 +19,6 @@ using namespace Countdown;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NullWindow : public CountdownWindow {
-public:
-    void SetLabelText(QStringView, const QString &text) override { m_last = text; }
-    QString LabelText(QStringView) const override { return m_last; }
-    void SetTimerPeriod(int) override {}
-    void AnnounceArrival() override {}
-    void ReportUnreadableMoment(const QString &, const QString &) override {}
-
-private:
-    QString m_last;
-};
 
 // Refreshes a window `times` times, `step` seconds further on each time; as
 // the program does, the settings are read afresh at every refresh.

@@ -5,9 +5,11 @@
 #include "translators.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <unicode/localematcher.h>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +40,38 @@ bool IsSourceLanguage(const QString &language)
     return IsPlainCLocale(language.toLatin1()) || QLocale(language).language() == QLocale::English;
 }
 
+// The shipped translation nearest to `language` among those of the same
+// language written for another region or script, as CLDR's language matching
+// ranks them (ICU's LocaleMatcher, whose data holds CLDR's parent locales):
+// pt_AO and pt_MZ read pt_PT, zh_HK and zh_MO zh_TW, zh_SG zh_CN. Empty when
+// no translation of the language is shipped: another language is never near
+// enough, although CLDR counts some so (nn reads nb there, ca es); as in
+// desktop programs, the user's LANGUAGE lists those.
+QString NearestVariety(const QString &language)
+{
+    const QLocale::Language wanted = QLocale(language).language();
+    const QString prefix = TranslationName + u'_';
+    QStringList varieties;
+    for (const QString &file : QDir(TranslationFolder).entryList({prefix + u"*.qm"_s})) {
+        const QString variety = file.sliced(prefix.size()).chopped(3);
+        if (QLocale(variety).language() == wanted)
+            varieties << variety;
+    }
+    if (varieties.isEmpty())
+        return {};
+
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale desired = icu::Locale::forLanguageTag(language.toStdString(), status);
+    icu::LocaleMatcher::Builder builder;
+    for (const QString &variety : std::as_const(varieties))
+        builder.addSupportedLocale(icu::Locale(variety.toLatin1().constData()));
+    const icu::LocaleMatcher matcher = builder.setNoDefaultLocale().build(status);
+    const icu::Locale *nearest = matcher.getBestMatch(desired, status);
+    if (U_FAILURE(status) || !nearest)
+        return {};
+    return QString::fromLatin1(nearest->getName());
+}
+
 } // namespace
 
 QStringList UserLanguages()
@@ -47,28 +81,38 @@ QStringList UserLanguages()
     return QLocale::system().uiLanguages();
 }
 
-QString InstallTranslators(QCoreApplication &application, const QStringList &languages)
+std::unique_ptr<QTranslator> LoadTranslation(const QStringList &languages)
 {
     for (const QString &language : languages) {
         if (IsSourceLanguage(language))
-            return {};
-        auto *own = new QTranslator(&application);
-        if (!own->load(QLocale(language), TranslationName, u"_"_s, TranslationFolder)) {
-            delete own;
-            continue;
-        }
-        QCoreApplication::installTranslator(own);
-        const QString translated = own->language();
-        // Qt's translation of the same language, or none: the buttons
-        // speak the language of the texts around them.
-        auto *qt = new QTranslator(&application);
-        if (qt->load(QLocale(translated), u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(qt);
-        else
-            delete qt;
-        return translated;
+            return nullptr;
+        auto translation = std::make_unique<QTranslator>();
+        if (translation->load(QLocale(language), TranslationName, u"_"_s, TranslationFolder))
+            return translation;
+        // Qt tries the language's own name and its shorter forms only.
+        if (const QString nearest = NearestVariety(language);
+            !nearest.isEmpty() && translation->load(TranslationName + u'_' + nearest, TranslationFolder))
+            return translation;
     }
-    return {};
+    return nullptr;
+}
+
+QString InstallTranslators(QCoreApplication &application, const QStringList &languages)
+{
+    std::unique_ptr<QTranslator> own = LoadTranslation(languages);
+    if (!own)
+        return {};
+    own->setParent(&application);
+    QCoreApplication::installTranslator(own.get());
+    const QString translated = own.release()->language();
+    // Qt's translation of the same language, or none: the buttons
+    // speak the language of the texts around them.
+    auto *qt = new QTranslator(&application);
+    if (qt->load(QLocale(translated), u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    return translated;
 }
 
 Qt::LayoutDirection LayoutDirectionOf(const QString &language)

@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <memory>
 
 class QCoreApplication;
+class QTranslator;
 
 // The languages the user reads, best first, as desktop programs take them:
 // LANGUAGE, else the messages locale (LC_ALL, else LC_MESSAGES, else LANG),
@@ -17,12 +19,18 @@ class QCoreApplication;
 // translate through it.
 QStringList UserLanguages();
 
-// Installs into `application` the program's translation for the first of
-// `languages` that has one, and Qt's own translation for that language
-// where Qt ships it (its buttons' words). English, C and POSIX end the
-// search: the texts are written in English. Returns the language of the
-// installed translation ("de", "pt_BR"), or an empty string when the texts
-// stay as they are written.
+// The program's translation for the first of `languages` that has one, its
+// own or, for a region or script it has none for, that of the nearest other
+// region or script of the same language (pt_AO reads pt_PT, zh_HK zh_TW).
+// English, C and POSIX end the search: the texts are written in English.
+// Null when the texts stay as they are written. Loaded, not installed: it
+// also serves a line written before there is an application.
+std::unique_ptr<QTranslator> LoadTranslation(const QStringList &languages);
+
+// Installs into `application` the program's translation that LoadTranslation
+// finds, and Qt's own translation for that language where Qt ships it (its
+// buttons' words). Returns the language of the installed translation ("de",
+// "pt_BR"), or an empty string when the texts stay as they are written.
 QString InstallTranslators(QCoreApplication &application, const QStringList &languages);
 
 // The direction the texts of `language` read in, for the window's layout;

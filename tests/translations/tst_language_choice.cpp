@@ -97,6 +97,24 @@ private slots:
             << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"zh_TW"_s << u"1998/4/14 上午11:17:13"_s;
         QTest::newRow("simplified Chinese")
             << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"zh_CN"_s << u"1998/4/14 11:17:13"_s;
+        // A region or script without a translation of its own reads that of
+        // the nearest one: CLDR's parent locales.
+        QTest::newRow("Portuguese of Angola")
+            << QStringList{u"LANG=pt_AO.UTF-8"_s} << u"pt_PT"_s << u"14/04/98 11:17:13"_s;
+        QTest::newRow("Portuguese of Mozambique") << QStringList{u"LANG=pt_MZ.UTF-8"_s} << u"pt_PT"_s << QString();
+        QTest::newRow("Portuguese by LANGUAGE, before Brazil's")
+            << QStringList{u"LANGUAGE=pt_AO:pt_BR"_s, u"LANG=de_DE.UTF-8"_s} << u"pt_PT"_s << german;
+        QTest::newRow("Portuguese, no region")
+            << QStringList{u"LANGUAGE=pt"_s, u"LANG=de_DE.UTF-8"_s} << u"pt_BR"_s << german;
+        QTest::newRow("Chinese of Hong Kong") << QStringList{u"LANG=zh_HK.UTF-8"_s} << u"zh_TW"_s << QString();
+        QTest::newRow("Chinese of Macao") << QStringList{u"LANG=zh_MO.UTF-8"_s} << u"zh_TW"_s << QString();
+        QTest::newRow("Chinese of Singapore") << QStringList{u"LANG=zh_SG.UTF-8"_s} << u"zh_CN"_s << QString();
+        QTest::newRow("traditional Chinese by script")
+            << QStringList{u"LANGUAGE=zh_Hant"_s, u"LANG=de_DE.UTF-8"_s} << u"zh_TW"_s << german;
+        // Nynorsk readers list Bokmål themselves, as gettext has them do.
+        QTest::newRow("Nynorsk") << QStringList{u"LANG=nn_NO.UTF-8"_s} << QString() << QString();
+        QTest::newRow("Nynorsk, then Bokmål")
+            << QStringList{u"LANGUAGE=nn:nb"_s, u"LANG=nn_NO.UTF-8"_s} << u"nb"_s << QString();
         QTest::newRow("Arabic") << QStringList{u"LANG=ar_EG.UTF-8"_s} << u"ar"_s << QString();
         QTest::newRow("Hebrew by LANGUAGE")
             << QStringList{u"LANGUAGE=he"_s, u"LANG=en_US.UTF-8"_s} << u"he"_s << american;

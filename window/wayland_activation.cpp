@@ -4,6 +4,7 @@
 
 #include "wayland_activation.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -148,14 +149,59 @@ QByteArray ActivationTokenFrom(QWidget *focused)
     return launcherToken;
 }
 
-void ActivateWithToken(QWidget *window, const QByteArray &token)
+namespace {
+
+void ActivateNow(QWidget *window, const QByteArray &token)
 {
-    if (token.isEmpty() || !OnWayland())
-        return;
     wl_surface *surface = SurfaceOf(window);
     Activation activation;
     if (surface && activation.Available())
         activation.Activate(token, surface);
+}
+
+// Activates its window once the compositor has the window's first picture:
+// wlroots' compositors (sway) drop an activation for a surface that is not
+// mapped yet, and a window's surface is mapped by the commit of its first
+// picture, which Qt draws and commits while it handles the first expose.
+// The activation, queued behind that, reaches the compositor after it.
+class ActivationOnceShown : public QObject {
+public:
+    ActivationOnceShown(QWidget *window, const QByteArray &token) : QObject(window), m_window(window), m_token(token)
+    {
+        m_window->windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    ActivateNow(m_window, m_token);
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    QByteArray m_token;
+};
+
+} // namespace
+
+void ActivateWithToken(QWidget *window, const QByteArray &token)
+{
+    if (token.isEmpty() || !OnWayland() || !window->windowHandle())
+        return;
+    if (window->windowHandle()->isExposed())
+        ActivateNow(window, token);
+    else
+        new ActivationOnceShown(window, token);
 }
 
 #else

@@ -26,5 +26,6 @@ void KeepLauncherActivationToken();
 // `focused` was never shown); empty when there is neither, or not on Wayland.
 QByteArray ActivationTokenFrom(QWidget *focused);
 
-// Asks the compositor to activate the shown `window` with `token`.
+// Asks the compositor to activate the shown `window` with `token`, at once
+// if the window is on the screen, else as soon as its first picture is.
 void ActivateWithToken(QWidget *window, const QByteArray &token);

@@ -60,6 +60,12 @@ asked_at=$(grep -n -- "-> xdg_activation_token_v1@[0-9]*\\.set_surface($requeste
 activated_at=$(grep -n -- "-> xdg_activation_v1@[0-9]*\\.activate(\"$token\", $target)" "$work/err" | head -n1 | cut -d: -f1)
 made_at=$(head -n "$activated_at" "$work/err" | grep -n -- "create_surface(new id $target)" | tail -n1 | cut -d: -f1)
 [ -n "$made_at" ] && [ "$made_at" -gt "$asked_at" ] || fail "the token's own window was activated, not the message"
+# The activation follows the commit of the message's first picture, which
+# puts its surface on the screen: wlroots' compositors (sway) drop an
+# activation for a surface that is not.
+shown=$(sed -n "${made_at},${activated_at}p" "$work/err" | grep -o -- "-> $target\\.\\(attach(wl_buffer@\\|commit()\\)" \
+    | sed -n '/attach/,$p' | grep -c 'commit()' || true)
+[ "$shown" -gt 0 ] || fail "the message was activated before its first picture was committed"
 gone_at=$(grep -n -- "-> $requested\\.destroy()" "$work/err" | head -n1 | cut -d: -f1)
 [ -z "$gone_at" ] || [ "$asked_at" -lt "$gone_at" ] || fail "the token was asked for after the counting window went"
 

@@ -44,21 +44,26 @@ cat >"$work/sway.conf" <<'CONF'
 output * mode 1600x1200 scale 2
 xwayland disable
 CONF
+# Under root sway gets a runtime folder of its own, nobody's, and the
+# clients find its socket by its full path.
+sway_runtime=$XDG_RUNTIME_DIR
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
+    sway_runtime=$work/sway-runtime
+    mkdir -m 700 "$sway_runtime"
+    chown nobody: "$sway_runtime"
     chmod 711 "$work"
     chmod 644 "$work/sway.conf"
-    chown nobody: "$XDG_RUNTIME_DIR"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-run_in_background "${as_user[@]}" env HOME="$XDG_RUNTIME_DIR" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
-    sway -d -c "$work/sway.conf" </dev/null >/dev/null 2>"$work/desktop.err"
+run_in_background "${as_user[@]}" env HOME="$sway_runtime" XDG_RUNTIME_DIR="$sway_runtime" WLR_BACKENDS=x11 \
+    WLR_RENDERER=pixman sway -d -c "$work/sway.conf" </dev/null >/dev/null 2>"$work/desktop.err"
 sway_listens() {
-    grep -q "Running compositor on wayland display" "$work/desktop.err" && ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock >/dev/null 2>&1
+    grep -q "Running compositor on wayland display" "$work/desktop.err" && ls "$sway_runtime"/sway-ipc.*.sock >/dev/null 2>&1
 }
 wait_until 10 sway_listens || cannot_run "sway did not start: $(grep -E 'ERROR|refusing' "$work/desktop.err" | tail -n3)"
-WAYLAND_DISPLAY=$(grep -o "Running compositor on wayland display '[^']*'" "$work/desktop.err" | cut -d"'" -f2)
-SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock)
+WAYLAND_DISPLAY=$sway_runtime/$(grep -o "Running compositor on wayland display '[^']*'" "$work/desktop.err" | cut -d"'" -f2)
+SWAYSOCK=$(ls "$sway_runtime"/sway-ipc.*.sock)
 export WAYLAND_DISPLAY SWAYSOCK
 unset DISPLAY
 

@@ -4,7 +4,11 @@
 
 #include "display_guard.h"
 
+#include "translators.h"
+
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,10 +26,19 @@ void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         messagesHeldBack.push_back({type, QByteArray(context.category), message});
         return;
     }
-    const QString line = StartFailureLine(guardedProgram, message, messagesHeldBack);
+    // The application that would hold the translators is the one failing.
+    const std::unique_ptr<QTranslator> translation = LoadTranslation(UserLanguages());
+    const QString line = StartFailureLine(guardedProgram, message, messagesHeldBack, translation.get());
     std::fprintf(stderr, "%s\n", qUtf8Printable(line));
     // Qt's state is half built: no destructors, no atexit handlers.
     std::_Exit(1);
+}
+
+// `text` (of the context DisplayGuard) as `translation` has it, else as written.
+QString Translated(const QTranslator *translation, const char *text)
+{
+    const QString translated = translation ? translation->translate("DisplayGuard", text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
 }
 
 // Qt lists the platforms it has after "Available platform plugins are:".
@@ -44,7 +57,7 @@ QString AvailablePlatforms(const QString &fatal)
 } // namespace
 
 QString StartFailureLine(const char *programName, const QString &fatal,
-                         const std::vector<DisplayGuard::HeldMessage> &heldBack)
+                         const std::vector<DisplayGuard::HeldMessage> &heldBack, const QTranslator *translation)
 {
     // Qt's reasons are its warnings of the attempt; its notes that a plugin
     // was found but did not load say nothing more.
@@ -63,12 +76,24 @@ QString StartFailureLine(const char *programName, const QString &fatal,
     const QString program = QString::fromLocal8Bit(programName);
     const QString reason = reasons.join(u"; "_s);
     if (pluginMissing) {
-        return u"%1: cannot start: %2 (QT_QPA_PLATFORM=\"%3\"); the platforms available are: %4"_s.arg(
-            program, reason, qEnvironmentVariable("QT_QPA_PLATFORM"), AvailablePlatforms(fatal));
+        //: Written to standard error when the program cannot start: %1 is the program's name, %2 Qt's reason
+        //: (in English), %3 the setting as it stands, %4 the platforms' names (such as "minimal, offscreen, xcb")
+        static constexpr char CannotStart[]
+            = QT_TRANSLATE_NOOP("DisplayGuard",
+                                "%1: cannot start: %2 (QT_QPA_PLATFORM=\"%3\"); the platforms "
+                                "available are: %4");
+        return Translated(translation, CannotStart)
+            .arg(program, reason, qEnvironmentVariable("QT_QPA_PLATFORM"), AvailablePlatforms(fatal));
     }
-    return u"%1: no display to show its window on: %2 (DISPLAY=\"%3\", WAYLAND_DISPLAY=\"%4\"); "
-           u"start it from a desktop session, or under a virtual display such as xvfb-run -a %1"_s.arg(
-               program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    //: Written to standard error when there is no display: %1 is the program's name (also in the command
+    //: at the end, kept as it is), %2 Qt's reason (in English), %3 and %4 the settings as they stand
+    static constexpr char NoDisplay[]
+        = QT_TRANSLATE_NOOP("DisplayGuard",
+                            "%1: no display to show its window on: %2 (DISPLAY=\"%3\", "
+                            "WAYLAND_DISPLAY=\"%4\"); start it from a desktop session, or under a "
+                            "virtual display such as xvfb-run -a %1");
+    return Translated(translation, NoDisplay)
+        .arg(program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
 QString UnshowableWindowLine(const char *programName, QSize windowSize, QSize screenSize, qreal devicePixelRatio)
@@ -78,24 +103,34 @@ QString UnshowableWindowLine(const char *programName, QSize windowSize, QSize sc
     const QString factor = QString::number(devicePixelRatio);
     QString reason;
     if (!std::isfinite(devicePixelRatio) || devicePixelRatio <= 0) {
-        reason = u"the screen's scale factor is %1"_s.arg(factor);
+        //: Why the window cannot show: %1 is the scale factor as Qt read it (such as 0, -1 or nan)
+        reason = QCoreApplication::translate("DisplayGuard", "the screen's scale factor is %1").arg(factor);
     } else {
         const qreal width = std::round(windowSize.width() * devicePixelRatio);
         const qreal height = std::round(windowSize.height() * devicePixelRatio);
         if (width < 1 || height < 1 || width > LargestSide || height > LargestSide) {
-            reason = u"at a scale factor of %1 it would be %2 x %3 pixels"_s.arg(factor, QString::number(width),
-                                                                                 QString::number(height));
+            //: Why the window cannot show: %1 is the scale factor, %2 x %3 the window's width and height
+            reason = QCoreApplication::translate("DisplayGuard", "at a scale factor of %1 it would be %2 x %3 pixels")
+                         .arg(factor, QString::number(width), QString::number(height));
         } else if (!screenSize.isValid()) {
-            reason = u"there is no screen"_s;
+            //: Why the window cannot show
+            reason = QCoreApplication::translate("DisplayGuard", "there is no screen");
         } else if (screenSize.isEmpty()) {
-            reason = u"the screen has no room (%1 x %2)"_s.arg(screenSize.width()).arg(screenSize.height());
+            //: Why the window cannot show: %1 x %2 are the screen's width and height
+            reason = QCoreApplication::translate("DisplayGuard", "the screen has no room (%1 x %2)")
+                         .arg(screenSize.width())
+                         .arg(screenSize.height());
         }
     }
     if (reason.isEmpty())
         return {};
-    return u"%1: cannot show its window: %2 (QT_SCALE_FACTOR=\"%3\", QT_SCREEN_SCALE_FACTORS=\"%4\")"_s.arg(
-        QString::fromLocal8Bit(programName), reason, qEnvironmentVariable("QT_SCALE_FACTOR"),
-        qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"));
+    //: Written to standard error when the window cannot show: %1 is the program's name, %2 why (one of the
+    //: reasons "the screen's scale factor is %1" and the like), %3 and %4 the settings as they stand
+    return QCoreApplication::translate(
+               "DisplayGuard",
+               "%1: cannot show its window: %2 (QT_SCALE_FACTOR=\"%3\", QT_SCREEN_SCALE_FACTORS=\"%4\")")
+        .arg(QString::fromLocal8Bit(programName), reason, qEnvironmentVariable("QT_SCALE_FACTOR"),
+             qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"));
 }
 
 DisplayGuard::DisplayGuard(const char *programName)

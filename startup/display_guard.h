@@ -10,6 +10,8 @@
 #include <QtGlobal>
 #include <vector>
 
+class QTranslator;
+
 // Qt ends a program whose platform will not start with an abort and a core
 // dump. While a DisplayGuard lives, that end is one plain line on stderr
 // saying what failed, in Qt's own words, and exit status 1 instead. The
@@ -34,9 +36,12 @@ private:
 };
 
 // The one line that says why the platform did not start: Qt's fatal message
-// `fatal` and the messages held back before it.
+// `fatal` and the messages held back before it, Qt's own words, in the words
+// of `translation` around them. It is written while the application is being
+// made, before it holds any translator: the guard loads one of its own.
 QString StartFailureLine(const char *programName, const QString &fatal,
-                         const std::vector<DisplayGuard::HeldMessage> &heldBack);
+                         const std::vector<DisplayGuard::HeldMessage> &heldBack,
+                         const QTranslator *translation = nullptr);
 
 // The one line that says why a window `windowSize` device-independent pixels
 // large cannot show on a screen of `screenSize` such pixels (invalid when

@@ -47,7 +47,7 @@ SecondAlarm::SecondAlarm(Aim aim, QObject *parent) : QObject(parent), m_aim(aim)
         // would need the faked moment translated.
         m_timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
         if (m_timerFd < 0) {
-            KernelTimerRefused("create");
+            KernelTimerRefused(KernelTimerCall::Create);
             return;
         }
         m_notifier = new QSocketNotifier(qintptr(m_timerFd), QSocketNotifier::Read, this);
@@ -123,7 +123,7 @@ bool SecondAlarm::SetKernelTimer([[maybe_unused]] qint64 nanoseconds)
     wait.it_value.tv_sec = time_t(nanoseconds / 1'000'000'000);
     wait.it_value.tv_nsec = long(nanoseconds % 1'000'000'000);
     if (timerfd_settime(m_timerFd, 0, &wait, nullptr) != 0) {
-        KernelTimerRefused("set");
+        KernelTimerRefused(KernelTimerCall::Set);
         return false;
     }
     m_kernelTimerArmed = nanoseconds > 0;
@@ -133,11 +133,19 @@ bool SecondAlarm::SetKernelTimer([[maybe_unused]] qint64 nanoseconds)
 #endif
 }
 
-void SecondAlarm::KernelTimerRefused(const char *what)
+void SecondAlarm::KernelTimerRefused(KernelTimerCall call)
 {
-    const int error = errno;
-    qWarning("SecondAlarm: the kernel will not %s a timer (%s); ticking on a Qt timer from now on", what,
-             std::strerror(error));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    QString line;
+    if (call == KernelTimerCall::Create) {
+        //: Written to standard error when the system refuses the program a timer of its own (in a sandbox,
+        //: say); %1 is the system's reason, in the system's words (such as "Operation not permitted")
+        line = tr("the kernel will not create a timer (%1); ticking on a Qt timer from now on");
+    } else {
+        //: As "the kernel will not create a timer (%1)...", for the timer it made but will not set (arm or stop)
+        line = tr("the kernel will not set a timer (%1); ticking on a Qt timer from now on");
+    }
+    qWarning("SecondAlarm: %s", qUtf8Printable(line.arg(reason)));
     delete m_notifier;
     m_notifier = nullptr;
 #ifdef Q_OS_LINUX

@@ -53,7 +53,8 @@ private:
     void StartQtTimer(int milliseconds, qint64 dueMs);
     bool ArmKernelTimer(qint64 nanoseconds);
     bool SetKernelTimer(qint64 nanoseconds); // 0 disarms; false when refused
-    void KernelTimerRefused(const char *what);
+    enum class KernelTimerCall { Create, Set };
+    void KernelTimerRefused(KernelTimerCall call);
     void KernelTimerFired();
 
     Aim m_aim;

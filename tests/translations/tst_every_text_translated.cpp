@@ -2,13 +2,16 @@
 //
 // SPDX-License-Identifier: LicenseRef-proprietary
 
+#include "display_guard.h"
 #include "fixed_clock.h"
 #include "fmain.h"
 #include "locale_settings.h"
 #include "message_box_driver.h"
 #include "messages.h"
+#include "second_alarm.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
@@ -124,6 +127,65 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(u"^⟦The date and time .*⟧$"_s));
         window.Form_Load();
         QVERIFY(*seen);
+    }
+
+    // The lines written to standard error: the program's name, then its
+    // words around Qt's reasons and the settings, translated as a whole.
+    void startFailureLine_data()
+    {
+        QTest::addColumn<QString>("qtsWarning");
+        QTest::newRow("no display") << u"could not connect to display :4093"_s;
+        QTest::newRow("no such platform") << u"Could not find the Qt platform plugin \"xbc\" in \"\""_s;
+    }
+    void startFailureLine()
+    {
+        QFETCH(QString, qtsWarning);
+        const std::vector<DisplayGuard::HeldMessage> heldBack{{QtWarningMsg, "qt.qpa", qtsWarning}};
+        const QString line
+            = StartFailureLine("prog", u"Available platform plugins are: offscreen, xcb.\n"_s, heldBack, &m_translator);
+        QVERIFY2(line.startsWith(u"⟦prog: "_s) && line.endsWith(u"⟧"_s) && line.contains(qtsWarning), qPrintable(line));
+    }
+
+    // Each reason a translated text within the translated line.
+    void unshowableWindowLine_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("no scale") << 0.0 << QSize(800, 600);
+        QTest::newRow("no pixel") << 0.001 << QSize(800, 600);
+        QTest::newRow("no screen") << 1.0 << QSize();
+        QTest::newRow("no room") << 1.0 << QSize(0, 0);
+    }
+    void unshowableWindowLine()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, screen);
+        static const QRegularExpression translated(
+            u"^⟦prog: cannot show its window: ⟦[^⟦⟧]+⟧ \\(QT_SCALE_FACTOR=.*\\)⟧$"_s);
+        const QString line = UnshowableWindowLine("prog", QSize(304, 154), screen, ratio);
+        QVERIFY2(translated.match(line).hasMatch(), qPrintable(line));
+    }
+
+    // The test links a stand-in for the kernel timer's calls that refuses
+    // those ORLAVO_REFUSE_TIMERFD names.
+    void kernelTimerRefusal_data()
+    {
+        QTest::addColumn<QByteArray>("refused");
+        QTest::newRow("not made") << QByteArray("create");
+        QTest::newRow("not set") << QByteArray("settime");
+    }
+    void kernelTimerRefusal()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("the alarm asks the kernel for a timer on Linux only");
+#endif
+        QFETCH(QByteArray, refused);
+        qputenv("ORLAVO_REFUSE_TIMERFD", refused);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^SecondAlarm: ⟦the kernel will not .*⟧$"_s));
+        SecondAlarm alarm(SecondAlarm::Aim::WallClock);
+        alarm.start(1000, QDateTime::currentMSecsSinceEpoch() + 1000);
+        qunsetenv("ORLAVO_REFUSE_TIMERFD");
+        QVERIFY(!alarm.UsesKernelTimer());
     }
 };
 

@@ -57,37 +57,37 @@
     <message>
         <source>%1: cannot start: %2 (QT_QPA_PLATFORM=&quot;%3&quot;); the platforms available are: %4</source>
         <extracomment>Written to standard error when the program cannot start: %1 is the program&apos;s name, %2 Qt&apos;s reason (in English), %3 the setting as it stands, %4 the platforms&apos; names (such as &quot;minimal, offscreen, xcb&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法启动：%2（QT_QPA_PLATFORM=&quot;%3&quot;）；可用的平台有：%4</translation>
     </message>
     <message>
         <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session, or under a virtual display such as xvfb-run -a %1</source>
         <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command at the end, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：没有可显示窗口的显示器：%2（DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;）；请从桌面会话中启动，或在虚拟显示器中启动，例如 xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the screen&apos;s scale factor is %1</source>
         <extracomment>Why the window cannot show: %1 is the scale factor as Qt read it (such as 0, -1 or nan)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>屏幕的缩放比例为 %1</translation>
     </message>
     <message>
         <source>at a scale factor of %1 it would be %2 x %3 pixels</source>
         <extracomment>Why the window cannot show: %1 is the scale factor, %2 x %3 the window&apos;s width and height</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缩放比例为 %1 时，窗口将为 %2 x %3 像素</translation>
     </message>
     <message>
         <source>there is no screen</source>
         <extracomment>Why the window cannot show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有屏幕</translation>
     </message>
     <message>
         <source>the screen has no room (%1 x %2)</source>
         <extracomment>Why the window cannot show: %1 x %2 are the screen&apos;s width and height</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>屏幕没有空间（%1 x %2）</translation>
     </message>
     <message>
         <source>%1: cannot show its window: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</source>
         <extracomment>Written to standard error when the window cannot show: %1 is the program&apos;s name, %2 why (one of the reasons &quot;the screen&apos;s scale factor is %1&quot; and the like), %3 and %4 the settings as they stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法显示窗口：%2（QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;）</translation>
     </message>
 </context>
 <context>
@@ -133,12 +133,12 @@
     <message>
         <source>the kernel will not create a timer (%1); ticking on a Qt timer from now on</source>
         <extracomment>Written to standard error when the system refuses the program a timer of its own (in a sandbox, say); %1 is the system&apos;s reason, in the system&apos;s words (such as &quot;Operation not permitted&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>内核拒绝创建定时器（%1）；此后改用 Qt 定时器计时</translation>
     </message>
     <message>
         <source>the kernel will not set a timer (%1); ticking on a Qt timer from now on</source>
         <extracomment>As &quot;the kernel will not create a timer (%1)...&quot;, for the timer it made but will not set (arm or stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>内核拒绝设置定时器（%1）；此后改用 Qt 定时器计时</translation>
     </message>
 </context>
 <context>

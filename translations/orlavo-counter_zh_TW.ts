@@ -57,37 +57,37 @@
     <message>
         <source>%1: cannot start: %2 (QT_QPA_PLATFORM=&quot;%3&quot;); the platforms available are: %4</source>
         <extracomment>Written to standard error when the program cannot start: %1 is the program&apos;s name, %2 Qt&apos;s reason (in English), %3 the setting as it stands, %4 the platforms&apos; names (such as &quot;minimal, offscreen, xcb&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：無法啟動：%2（QT_QPA_PLATFORM=&quot;%3&quot;）；可用的平台有：%4</translation>
     </message>
     <message>
         <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session, or under a virtual display such as xvfb-run -a %1</source>
         <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command at the end, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：沒有可顯示視窗的顯示器：%2（DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;）；請從桌面工作階段中啟動，或在虛擬顯示器中啟動，例如 xvfb-run -a %1</translation>
     </message>
     <message>
         <source>the screen&apos;s scale factor is %1</source>
         <extracomment>Why the window cannot show: %1 is the scale factor as Qt read it (such as 0, -1 or nan)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>螢幕的縮放比例為 %1</translation>
     </message>
     <message>
         <source>at a scale factor of %1 it would be %2 x %3 pixels</source>
         <extracomment>Why the window cannot show: %1 is the scale factor, %2 x %3 the window&apos;s width and height</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>縮放比例為 %1 時，視窗將為 %2 x %3 像素</translation>
     </message>
     <message>
         <source>there is no screen</source>
         <extracomment>Why the window cannot show</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>沒有螢幕</translation>
     </message>
     <message>
         <source>the screen has no room (%1 x %2)</source>
         <extracomment>Why the window cannot show: %1 x %2 are the screen&apos;s width and height</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>螢幕沒有空間（%1 x %2）</translation>
     </message>
     <message>
         <source>%1: cannot show its window: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</source>
         <extracomment>Written to standard error when the window cannot show: %1 is the program&apos;s name, %2 why (one of the reasons &quot;the screen&apos;s scale factor is %1&quot; and the like), %3 and %4 the settings as they stand</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：無法顯示視窗：%2（QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;）</translation>
     </message>
 </context>
 <context>
@@ -133,12 +133,12 @@
     <message>
         <source>the kernel will not create a timer (%1); ticking on a Qt timer from now on</source>
         <extracomment>Written to standard error when the system refuses the program a timer of its own (in a sandbox, say); %1 is the system&apos;s reason, in the system&apos;s words (such as &quot;Operation not permitted&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>核心拒絕建立計時器（%1）；此後改用 Qt 計時器計時</translation>
     </message>
     <message>
         <source>the kernel will not set a timer (%1); ticking on a Qt timer from now on</source>
         <extracomment>As &quot;the kernel will not create a timer (%1)...&quot;, for the timer it made but will not set (arm or stop)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>核心拒絕設定計時器（%1）；此後改用 Qt 計時器計時</translation>
     </message>
 </context>
 <context>

@@ -203,19 +203,31 @@ refused-kernel-timer)
     expect_exit 2 0
     ;;
 no-display)
+    # The English lines, and the same in the user's language.
+    english=(LANGUAGE= LC_ALL=C.UTF-8)
+    german=(LANGUAGE= LC_ALL= LC_MESSAGES= LANG=de_DE.UTF-8)
     status=0
-    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$PROGRAM" 2>&1 >/dev/null) || status=$?
+    err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${english[@]}" "$PROGRAM" 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] || fail "exit status $status without a display, expected 1: $err"
     [ "$(wc -l <<<"$err")" -eq 1 ] || fail "expected one line on stderr, got: $err"
     grep -q 'no display' <<<"$err" || fail "unclear message: $err"
+    # Written while Qt fails to start, before the program has translators
+    # installed: the guard loads its own.
+    status=0
+    translated=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${german[@]}" "$PROGRAM" 2>&1 >/dev/null) \
+        || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <<<"$translated")" -eq 1 ] || fail "German: status $status, $translated"
+    [ "$translated" != "$err" ] && grep -qF 'DISPLAY="", WAYLAND_DISPLAY=""' <<<"$translated" \
+        && grep -qF 'xvfb-run -a orlavo-counter' <<<"$translated" || fail "not in German: $translated"
     # A display that refuses the connection reads the same.
     status=0
-    err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:4093 "$PROGRAM" 2>&1 >/dev/null) || status=$?
+    err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${english[@]}" DISPLAY=:4093 "$PROGRAM" 2>&1 >/dev/null) \
+        || status=$?
     [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "refused display: status $status, $err"
     grep -q 'could not connect to display :4093' <<<"$err" || fail "refused display without Qt's reason: $err"
     # A misspelt platform is no missing display: Qt's reason and what there is.
     status=0
-    err=$(env QT_QPA_PLATFORM=xbc "$PROGRAM" 2>&1 >/dev/null) || status=$?
+    err=$(env "${english[@]}" QT_QPA_PLATFORM=xbc "$PROGRAM" 2>&1 >/dev/null) || status=$?
     [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "misspelt platform: status $status, $err"
     grep -q 'Could not find the Qt platform plugin "xbc"' <<<"$err" && grep -q 'available are: .*xcb' <<<"$err" \
         && ! grep -q 'no display' <<<"$err" || fail "misspelt platform: $err"
@@ -228,11 +240,16 @@ no-display)
     for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=0.0001 \
         QT_SCALE_FACTOR=0.003; do  # the last one: a window of 1 x 0 pixels
         status=0
-        err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$setting" timeout $((10 * time_scale)) "$PROGRAM" \
-            2>&1 >/dev/null) || status=$?
+        err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${english[@]}" "$setting" timeout $((10 * time_scale)) \
+            "$PROGRAM" 2>&1 >/dev/null) || status=$?
         [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$setting: status $status, $err"
         grep -q "cannot show its window: .*${setting%%=*}=\"${setting#*=}\"" <<<"$err" || fail "$setting: $err"
     done
+    status=0
+    translated=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${german[@]}" QT_SCALE_FACTOR=0 \
+        timeout $((10 * time_scale)) "$PROGRAM" 2>&1 >/dev/null) || status=$?
+    [ "$status" -eq 1 ] && [ "$(wc -l <<<"$translated")" -eq 1 ] && ! grep -q 'cannot show' <<<"$translated" \
+        && grep -qF 'QT_SCALE_FACTOR="0"' <<<"$translated" || fail "QT_SCALE_FACTOR=0 not in German: $translated"
     ;;
 *)
     fail "unknown scenario $scenario"

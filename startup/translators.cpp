@@ -5,7 +5,6 @@
 #include "translators.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -18,6 +17,9 @@ namespace {
 // The compiled-in translations: :/i18n/orlavo-counter_<language>.qm.
 constexpr auto TranslationFolder = ":/i18n"_L1;
 constexpr auto TranslationName = "orlavo-counter"_L1;
+// Their languages, as the build lists them ("ar,bg,...,zh_TW"): cheaper to
+// read than the folder.
+constexpr char ShippedLanguages[] = ORLAVO_LANGUAGES;
 
 // The locale glibc takes the program's messages from.
 QByteArray MessagesLocale()
@@ -49,12 +51,11 @@ bool IsSourceLanguage(const QString &language)
 // desktop programs, the user's LANGUAGE lists those.
 QString NearestVariety(const QString &language)
 {
-    const QLocale::Language wanted = QLocale(language).language();
-    const QString prefix = TranslationName + u'_';
+    // Named by their languages' codes as Qt writes them (nb, not no).
+    const QString wanted = QLocale::languageToCode(QLocale(language).language());
     QStringList varieties;
-    for (const QString &file : QDir(TranslationFolder).entryList({prefix + u"*.qm"_s})) {
-        const QString variety = file.sliced(prefix.size()).chopped(3);
-        if (QLocale(variety).language() == wanted)
+    for (const QString &variety : QString::fromLatin1(ShippedLanguages).split(u',')) {
+        if (variety.section(u'_', 0, 0) == wanted)
             varieties << variety;
     }
     if (varieties.isEmpty())

@@ -72,7 +72,7 @@
     <message>
         <source>at a scale factor of %1 it would be %2 x %3 pixels</source>
         <extracomment>Why the window cannot show: %1 is the scale factor, %2 x %3 the window&apos;s width and height</extracomment>
-        <translation>за коефіцієнта масштабування %1 його розмір становив би %2 x %3 пікселів</translation>
+        <translation>з коефіцієнтом масштабування %1 його розмір становив би %2 x %3 пікселів</translation>
     </message>
     <message>
         <source>there is no screen</source>

@@ -6,6 +6,7 @@
 
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -14,6 +15,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The pictures are XPM, which Qt reads itself. Naming the format and not
+// asking QImageReader to guess keeps it from loading every image plugin
+// (and libjpeg) to ask each one first, at start-up, before the window maps.
+QImage Picture(const QString &resource)
+{
+    QImageReader reader(resource, "xpm");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QImage Enlarged(const QImage &picture, int size)
 {
@@ -26,7 +37,9 @@ QImage Enlarged(const QImage &picture, int size)
 // otherwise smooth from the nearest one, in colours the picture has not.
 class ClockFaceEngine : public QIconEngine {
 public:
-    ClockFaceEngine() : m_small(u":/pictures/clock-16.xpm"_s), m_large(u":/pictures/clock-32.xpm"_s) {}
+    ClockFaceEngine() : m_small(Picture(u":/pictures/clock-16.xpm"_s)), m_large(Picture(u":/pictures/clock-32.xpm"_s))
+    {
+    }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
@@ -76,7 +89,7 @@ QIcon ClockFaceIcon()
 
 QCursor PointerCursor(const QString &resource, qreal devicePixelRatio)
 {
-    const QImage picture(resource);
+    const QImage picture = Picture(resource);
     if (devicePixelRatio < 1.5)
         return QCursor(QPixmap::fromImage(picture), 0, 0);
     QPixmap doubled = QPixmap::fromImage(Enlarged(picture, 2 * picture.width()));

@@ -4,6 +4,7 @@
 
 #include "fitted_label.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
@@ -98,6 +99,34 @@ QRect FittedLabel::Room() const
 QPoint FittedLabel::ContentsOrigin() const
 {
     return pos() + contentsRect().topLeft();
+}
+
+void FittedLabel::SetText(const QString &text)
+{
+    WithoutFocusPolicy([&] { setText(text); });
+}
+
+bool FittedLabel::event(QEvent *event)
+{
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    bool handled = false;
+    WithoutFocusPolicy([&] { handled = QLabel::event(event); });
+    return handled;
+}
+
+void FittedLabel::focusInEvent(QFocusEvent *event)
+{
+    // Passes over QLabel's, which would make the document.
+    QWidget::focusInEvent(event);
+}
+
+void FittedLabel::WithoutFocusPolicy(const std::function<void()> &step)
+{
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    step();
+    setFocusPolicy(policy);
 }
 
 QRect FittedLabel::RoomInContents() const

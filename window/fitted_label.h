@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QRegion>
+#include <functional>
 #include <optional>
 
 // A one-line label whose text stands on its own font's baseline and, when it
@@ -27,6 +28,15 @@ public:
 
     // The smallest size a text is drawn at, in points.
     static constexpr qreal FloorPointSize = 6.0;
+
+    // Sets the text as QLabel::setText does. A QLabel that can take the
+    // focus keeps a text document beside its text, for selecting with the
+    // keyboard, made when the text is set, at the polish and at focus in,
+    // and laid out in the application's font at every change of text. This
+    // label draws its own line and offers no selection, so it passes those
+    // moments without a focus policy: the six figures' documents cost 4 ms
+    // before the window first shows.
+    void SetText(const QString &text);
 
     // The direction the text reads in as a paragraph; by default that of its
     // first letter with a direction. Where the line stands is the alignment's.
@@ -57,6 +67,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     struct Fit {
@@ -77,6 +89,7 @@ private:
         QSizeF needed;
         qreal pointSize = 0;
     };
+    void WithoutFocusPolicy(const std::function<void()> &step);
     const Fit &CurrentFit() const;
     QRect RoomInContents() const;
     QPoint ContentsOrigin() const; // the contents rectangle's top left, in the parent

@@ -320,8 +320,8 @@ void fMain::RefreshCountdown()
 
 void fMain::SetLabelText(QStringView labelName, const QString &text)
 {
-    QLabel *label = m_labelsByName.value(labelName.toString());
-    label->setText(text);
+    FittedLabel *label = m_labelsByName.value(labelName.toString());
+    label->SetText(text);
     if (label == lToday)
         return;
     // A voice reads the figure as one number only without its groups and

@@ -90,7 +90,7 @@ private:
 
     Countdown::Clock m_clock;
     SettingsSource m_settings;
-    QHash<QString, QLabel *> m_labelsByName;
+    QHash<QString, FittedLabel *> m_labelsByName;
     QList<FittedLabel *> m_fittedLabels; // all thirteen, captions too, in the layout's order
     FittedLabel *m_dateLine = nullptr;   // lToday
     int m_timerPeriod = 0;

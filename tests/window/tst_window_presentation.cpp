@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -344,6 +345,12 @@ private slots:
             visited << QApplication::focusWidget();
         }
         QCOMPARE(visited, order);
+        // Shown, focused and given new figures, no label keeps the text
+        // document QLabel makes for selecting, which costs a layout at every
+        // change and at start-up.
+        window.Form_Load();
+        for (QWidget *visitedWidget : std::as_const(visited))
+            QVERIFY2(!visitedWidget->findChild<QTextDocument *>(), qPrintable(visitedWidget->objectName()));
     }
 
     // A new colour scheme while the program runs: the window takes the new

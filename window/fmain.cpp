@@ -82,6 +82,12 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     resize(WindowLayout::FromTwips(WindowLayout::ClientTwips));
+    // The window comes up with the clock face at the sizes a title bar draws,
+    // and takes the program's every size, for task bars, docks and window
+    // switchers, once it has shown its first picture: as the window is made,
+    // Qt converts and sends its icon twice, which for every size would hold
+    // the window back by 3 ms.
+    setWindowIcon(ClockFaceIcon(TitleBarClockFaceSizes));
     setFont(ComicFont(8.25));
     UseButtonFace();
 
@@ -199,6 +205,7 @@ void fMain::UseButtonFace()
 
 bool fMain::event(QEvent *event)
 {
+
     // The labels settle what their texts take outside them before the
     // window paints, so that it lands in the same paint as the labels.
     if (event->type() == QEvent::UpdateRequest) {
@@ -256,6 +263,12 @@ void fMain::paintEvent(QPaintEvent *)
     QPainter painter(this);
     for (const FittedLabel *label : std::as_const(m_fittedLabels))
         label->DrawOverhang(painter);
+    // After this paint's pixels have gone out.
+    if (!m_carriesEveryIconSize) {
+        m_carriesEveryIconSize = true;
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(QApplication::windowIcon()); }, Qt::QueuedConnection);
+    }
 }
 
 void fMain::Form_Load()

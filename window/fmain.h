@@ -96,4 +96,5 @@ private:
     int m_timerPeriod = 0;
     qint64 m_tickDueMs = 0; // the wall-clock moment Timer1 is armed for
     State m_state = State::Counting;
+    bool m_carriesEveryIconSize = false;
 };

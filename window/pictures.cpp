@@ -37,7 +37,9 @@ QImage Enlarged(const QImage &picture, int size)
 // otherwise smooth from the nearest one, in colours the picture has not.
 class ClockFaceEngine : public QIconEngine {
 public:
-    ClockFaceEngine() : m_small(Picture(u":/pictures/clock-16.xpm"_s)), m_large(Picture(u":/pictures/clock-32.xpm"_s))
+    explicit ClockFaceEngine(std::span<const int> sizes)
+        : m_sizes(sizes.begin(), sizes.end()), m_small(Picture(u":/pictures/clock-16.xpm"_s)),
+          m_large(Picture(u":/pictures/clock-32.xpm"_s))
     {
     }
 
@@ -67,7 +69,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int size : ClockFaceSizes)
+        for (const int size : m_sizes)
             sizes << QSize(size, size);
         return sizes;
     }
@@ -76,15 +78,16 @@ public:
     QIconEngine *clone() const override { return new ClockFaceEngine(*this); }
 
 private:
+    QList<int> m_sizes;
     QImage m_small;
     QImage m_large;
 };
 
 } // namespace
 
-QIcon ClockFaceIcon()
+QIcon ClockFaceIcon(std::span<const int> sizes)
 {
-    return QIcon(new ClockFaceEngine);
+    return QIcon(new ClockFaceEngine(sizes));
 }
 
 QCursor PointerCursor(const QString &resource, qreal devicePixelRatio)

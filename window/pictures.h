@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QString>
+#include <span>
 
 // The clock face, the window's and the program's icon, at every size a
 // title bar, task bar or dock of a scaled screen asks for: 16 and 32 px as
@@ -14,8 +15,10 @@
 // from 16, the rest from 32), so that they keep the picture's own pixels
 // and colours, as the installed icons do; any other size asked for (a
 // scaled screen's) is enlarged the same way.
-QIcon ClockFaceIcon();
 inline constexpr int ClockFaceSizes[] = {16, 32, 48, 64, 128, 256};
+QIcon ClockFaceIcon(std::span<const int> sizes = ClockFaceSizes);
+// The sizes a title bar draws.
+inline constexpr int TitleBarClockFaceSizes[] = {16, 32};
 
 // The pointer drawn in the 32 x 32 picture `resource`, its hot spot at the
 // top-left pixel. For a screen of a device pixel ratio of 1.5 or more it is

@@ -194,7 +194,12 @@ def window_icons(window):
 
 
 def icon_faults(window, sizes):
+    # The sizes beyond a title bar's come just after the window's first picture.
+    deadline = time.monotonic() + 3
     icons = window_icons(window)
+    while sorted(icons) != [(s, s) for s in sizes] and time.monotonic() < deadline:
+        time.sleep(0.05)
+        icons = window_icons(window)
     faults = []
     if sorted(icons) != [(s, s) for s in sizes]:
         faults.append("icons of %s, expected %s" % (", ".join("%dx%d" % s for s in sorted(icons)),

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <poll.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -119,7 +120,25 @@ int Startup(Display *display, int runs, char **command)
         }
         double mapped = -1;
         Window window = 0;
+        // A program that ends, or never maps a window, would leave the probe
+        // waiting for an event that never comes.
         while (mapped < 0) {
+            if (!XPending(display)) {
+                pollfd connection{ConnectionNumber(display), POLLIN, 0};
+                poll(&connection, 1, 100);
+                int status = 0;
+                if (waitpid(child, &status, WNOHANG) == child) {
+                    std::fprintf(stderr, "xprobe: the program ended (status %d) before it mapped a window\n", status);
+                    return 1;
+                }
+                if (MonotonicMs() - start > 30000) {
+                    std::fprintf(stderr, "xprobe: no window mapped within 30 s\n");
+                    kill(child, SIGKILL);
+                    waitpid(child, nullptr, 0);
+                    return 1;
+                }
+                continue;
+            }
             XEvent event;
             XNextEvent(display, &event);
             if (event.type == MapNotify && !event.xmap.override_redirect) {

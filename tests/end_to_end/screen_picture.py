@@ -12,7 +12,9 @@ button-face background (the colour given as RRGGBB).
     picture has about one at any scale (the edge's own antialiasing); one
     enlarged by the compositor about as many as the enlargement blurs over.
   face-area: how many pixels show the button face.
-Usage: screen_picture.py sharpness|face-area SCREENSHOT.png RRGGBB   (prints the figure)"""
+  face-box: the box the button face spans, as LEFT TOP RIGHT BOTTOM and
+    the picture's WIDTH HEIGHT, for where a window stands.
+Usage: screen_picture.py sharpness|face-area|face-box SCREENSHOT.png RRGGBB   (prints the figure)"""
 import subprocess
 import sys
 
@@ -38,6 +40,9 @@ def main():
     columns = [x for y in face_rows for x in face_columns(rows[y], face)]
     left, right = min(columns), max(columns)
     top, bottom = face_rows[0], face_rows[-1]
+    if what == "face-box":
+        print(left, top, right, bottom, width, len(rows))
+        return 0
     face_grey = sum(face) / 3
 
     def grey(row, x):

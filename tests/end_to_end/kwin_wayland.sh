@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Pellmoor
+#
+# SPDX-License-Identifier: LicenseRef-proprietary
+
+# The program on Plasma's compositor, KWin, with XWayland, at scale SCALE
+# and with either of Plasma's two settings for X programs:
+#   enlarging         the default: KWin enlarges X windows, whose XWayland
+#                     screen has the output's size divided by the scale; the
+#                     program must choose native Wayland and come up as
+#                     sharp as a program told to use it;
+#   scaling-itself    "Legacy X11 applications: Apply scaling themselves":
+#                     the XWayland screen has the output's pixels and X
+#                     programs are told the scale as Xft.dpi; the program
+#                     must stay on X, sharp, and centre its window.
+# Either way the arrival message must come up above the window the user
+# clicked last, with the keyboard, and end the program on Return; on native
+# Wayland KWin must also grant the token the counting window asked for.
+# KWin runs nested in an Xvfb of 1600 x 1200, whose screenshot is KWin's
+# picture and whose pointer and keys reach KWin's clients as a user's would.
+# Usage: kwin_wayland.sh PROGRAM SCREENSHOT_FOLDER SCALE enlarging|scaling-itself
+set -euo pipefail
+PROGRAM=$1
+SCREENSHOTS=$2
+scale=$3
+x_programs=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop.sh"
+desktop=kwin
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+face=efefef
+
+kwin=$(command -v kwin_wayland) || { echo "SKIP: no kwin_wayland"; exit 77; }
+begin_session
+start_xvfb 1600x1200 || fail "Xvfb did not start"
+host=$DISPLAY
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A container that refuses file capabilities refuses to run kwin_wayland
+# (it carries cap_sys_resource); a plain copy runs the same code.
+cp "$kwin" "$work/kwin_wayland"
+# KWin's settings, and what it writes, in folders of the test's own.
+mkdir -p "$work/config" "$work/data" "$work/cache"
+[ "$x_programs" = enlarging ] || printf '[Xwayland]\nScale=%s\n' "$scale" >"$work/config/kwinrc"
+# KWin starts this once XWayland takes clients, which tells the X display.
+printf '#!/bin/sh\necho "$DISPLAY" >"%s/xwayland-display.new" && mv "%s/xwayland-display.new" "%s/xwayland-display"\n' \
+    "$work" "$work" "$work" >"$work/announce"
+chmod +x "$work/announce"
+# The output's size in logical pixels, so that its pixels fill the Xvfb.
+width=$(awk -v s="$scale" 'BEGIN { print int(1600 / s) }')
+height=$(awk -v s="$scale" 'BEGIN { print int(1200 / s) }')
+export WAYLAND_DISPLAY=orlavo-kwin
+run_in_background env -u QT_QPA_PLATFORM -u QT_PLUGIN_PATH XDG_CONFIG_HOME="$work/config" \
+    XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" dbus-run-session -- "$work/kwin_wayland" \
+    --x11-display "$host" --xwayland --socket "$WAYLAND_DISPLAY" --width "$width" --height "$height" \
+    --scale "$scale" "$work/announce" </dev/null >/dev/null 2>"$work/desktop.err"
+wait_until 20 test -s "$work/xwayland-display" || fail "KWin did not start XWayland: $(cat "$work/desktop.err")"
+DISPLAY=$(cat "$work/xwayland-display")
+export DISPLAY
+x_screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+output_width=$(awk -v w="$width" -v s="$scale" 'BEGIN { printf "%d", w * s + 0.5 }')
+if [ "$x_programs" = enlarging ]; then
+    [ "$x_screen" = "${width}x$height" ] || fail "XWayland's screen is $x_screen, not the output's ${width}x$height logical pixels"
+else
+    [ "$x_screen" = "${output_width}x1200" ] || fail "XWayland's screen is $x_screen, not the output's ${output_width}x1200 pixels"
+    # Plasma's display settings give X programs the scale along with this
+    # setting, as the fonts' resolution.
+    xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
+        "Xft.dpi:	$(awk -v s="$scale" 'BEGIN { print int(96 * s + 0.5) }')"
+fi
+
+take_screenshot() {
+    DISPLAY=$host import -window root "$work/$1.png"
+}
+
+face_area() {
+    take_screenshot area
+    /usr/bin/python3 "$here/screen_picture.py" face-area "$work/area.png" "$face"
+}
+
+face_shows() {
+    [ "$(face_area)" -ge "$1" ]
+}
+
+face_gone() {
+    [ "$(face_area)" -le "$1" ]
+}
+
+# The counting window's client area is 304 x 154 logical pixels.
+window_area=$(awk -v s="$scale" 'BEGIN { print int(304 * s) * int(154 * s) }')
+
+sharpness_of_window() {
+    wait_until 10 face_shows $((window_area / 2)) || fail "no window on the screen: $(cat "$work/err")"
+    take_screenshot "$1"
+    /usr/bin/python3 "$here/screen_picture.py" sharpness "$work/$1.png" "$face"
+}
+
+end_program() {
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    # (A terminal's title bar shows a few pixels of that grey.)
+    wait_until 5 face_gone $((window_area / 100)) || fail "the window stayed on the screen"
+}
+
+activated() {
+    grep -q -- '-> xdg_activation_v1@[0-9]*\.activate(' "$work/err"
+}
+
+x_windows_counting() {
+    xdotool search --name '^Counting till 2000$' 2>/dev/null | wc -l
+}
+
+# The reference: told to run on Wayland, the figures standing still.
+start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=wayland
+reference=$(sharpness_of_window reference)
+end_program
+
+# Left to choose, at the same moment.
+start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8
+chosen=$(sharpness_of_window chosen)
+mkdir -p "$SCREENSHOTS"
+cp "$work/chosen.png" "$SCREENSHOTS/window-kwin-$x_programs-scale-$scale.png"
+awk -v c="$chosen" -v r="$reference" 'BEGIN { exit !(c <= 1.1 * r) }' \
+    || fail "the headline is blurred: $chosen in-between pixels per edge, $reference natively"
+if [ "$x_programs" = enlarging ]; then
+    [ "$(x_windows_counting)" -eq 0 ] || fail "the window is an X window: the program chose XWayland"
+else
+    [ "$(x_windows_counting)" -eq 1 ] || fail "the window is no X window: the program left XWayland"
+    # Placed by the program itself: the window's middle is the screen's.
+    read -r left top right bottom _ <<<"$(/usr/bin/python3 "$here/screen_picture.py" face-box "$work/chosen.png" "$face")"
+    awk -v x=$((left + right)) -v y=$((top + bottom)) -v w="$output_width" \
+        'BEGIN { exit !((x - w) ^ 2 <= 64 && (y - 1200) ^ 2 <= 64) }' \
+        || fail "the window is not centred: its face spans $left,$top to $right,$bottom on ${output_width}x1200"
+fi
+end_program
+echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
+
+# The arrival: the user opens a terminal after the counting window showed
+# and clicks into it, so that it covers the counting window and holds the
+# keyboard when the moment comes.
+start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
+wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
+run_in_background weston-terminal --maximized >/dev/null 2>&1
+wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
+DISPLAY=$host xdotool mousemove 800 1000 click 1
+# The message box is smaller than the counting window.
+wait_until 10 face_shows $((window_area / 4)) || fail "the arrival message did not come up above the terminal"
+program_has_ended && fail "the program ended before the arrival message was answered: $(cat "$work/err")"
+take_screenshot arrival
+cp "$work/arrival.png" "$SCREENSHOTS/arrival-kwin-$x_programs-scale-$scale.png"
+# Return reaches the window with the keyboard: the program ends only if
+# that is the message (pressed again while the keyboard may still be on
+# its way to the message; no press ends the program while the terminal
+# keeps it).
+for _ in $(seq 6); do
+    DISPLAY=$host xdotool key Return
+    wait_until 0.5 program_has_ended && break
+done
+expect_exit 1 0
+
+if [ "$x_programs" = enlarging ]; then
+    # Still in the counting window when the moment comes, the user gets
+    # the message with the token KWin grants the counting window (KWin
+    # grants none to a window without the focus and the user's last input).
+    start_program "1999-12-31 23:59:56" LC_ALL=en_US.UTF-8 WAYLAND_DEBUG=1
+    wait_until 10 activated || fail "the arrival message was not activated: $(grep -i activation "$work/err" | head)"
+    token=$(grep -o 'xdg_activation_token_v1@[0-9]*\.done("[^"]*")' "$work/err" | head -n1 | sed 's/.*done("\(.*\)")/\1/')
+    case "$token" in
+    "" | not-granted*) fail "KWin granted the counting window no token: \"$token\"" ;;
+    esac
+    grep -q -- "-> xdg_activation_v1@[0-9]*\\.activate(\"$token\", wl_surface@[0-9]*)" "$work/err" \
+        || fail "the message was not activated with KWin's token: $(grep -o -- '-> xdg_activation_v1@[0-9]*\.activate(.*)' "$work/err")"
+    end_program
+fi
+echo "PASS: KWin, X programs $x_programs, scale $scale"

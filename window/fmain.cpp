@@ -161,8 +161,8 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
 void fMain::UsePointersForScreen()
 {
     const qreal ratio = devicePixelRatioF();
-    setCursor(PointerCursor(u":/pictures/hourglass-pointer.xpm"_s, ratio));
-    cmdAbout->setCursor(PointerCursor(u":/pictures/arrow-hourglass-pointer.xpm"_s, ratio));
+    setCursor(PointerCursor(Pointer::Hourglass, ratio));
+    cmdAbout->setCursor(PointerCursor(Pointer::ArrowHourglass, ratio));
 }
 
 void fMain::PlaceChildren()
@@ -205,6 +205,7 @@ void fMain::UseButtonFace()
 
 bool fMain::event(QEvent *event)
 {
+
 
     // The labels settle what their texts take outside them before the
     // window paints, so that it lands in the same paint as the labels.

@@ -6,7 +6,6 @@
 
 #include <QIconEngine>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
@@ -16,15 +15,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The pictures are XPM, which Qt reads itself. Naming the format and not
-// asking QImageReader to guess keeps it from loading every image plugin
-// (and libjpeg) to ask each one first, at start-up, before the window maps.
-QImage Picture(const QString &resource)
-{
-    QImageReader reader(resource, "xpm");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
+// The drawn pictures, compiled in: XPM is C, and Qt reads an XPM array
+// directly, without a file, an image reader or its plugins to ask.
+#include "arrow-hourglass-pointer.xpm"
+#include "clock-16.xpm"
+#include "clock-32.xpm"
+#include "hourglass-pointer.xpm"
 
 QImage Enlarged(const QImage &picture, int size)
 {
@@ -38,8 +34,7 @@ QImage Enlarged(const QImage &picture, int size)
 class ClockFaceEngine : public QIconEngine {
 public:
     explicit ClockFaceEngine(std::span<const int> sizes)
-        : m_sizes(sizes.begin(), sizes.end()), m_small(Picture(u":/pictures/clock-16.xpm"_s)),
-          m_large(Picture(u":/pictures/clock-32.xpm"_s))
+        : m_sizes(sizes.begin(), sizes.end()), m_small(clock_16), m_large(clock_32)
     {
     }
 
@@ -90,9 +85,9 @@ QIcon ClockFaceIcon(std::span<const int> sizes)
     return QIcon(new ClockFaceEngine(sizes));
 }
 
-QCursor PointerCursor(const QString &resource, qreal devicePixelRatio)
+QCursor PointerCursor(Pointer pointer, qreal devicePixelRatio)
 {
-    const QImage picture = Picture(resource);
+    const QImage picture(pointer == Pointer::Hourglass ? hourglass_pointer : arrow_hourglass_pointer);
     if (devicePixelRatio < 1.5)
         return QCursor(QPixmap::fromImage(picture), 0, 0);
     QPixmap doubled = QPixmap::fromImage(Enlarged(picture, 2 * picture.width()));

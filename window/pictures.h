@@ -6,7 +6,6 @@
 
 #include <QCursor>
 #include <QIcon>
-#include <QString>
 #include <span>
 
 // The clock face, the window's and the program's icon, at every size a
@@ -20,8 +19,11 @@ QIcon ClockFaceIcon(std::span<const int> sizes = ClockFaceSizes);
 // The sizes a title bar draws.
 inline constexpr int TitleBarClockFaceSizes[] = {16, 32};
 
-// The pointer drawn in the 32 x 32 picture `resource`, its hot spot at the
-// top-left pixel. For a screen of a device pixel ratio of 1.5 or more it is
+// The two pointers, drawn at 32 x 32: the hourglass over the window, and the
+// arrow with an hourglass over the "?" button.
+enum class Pointer { Hourglass, ArrowHourglass };
+
+// The pointer `pointer`, its hot spot at the top-left pixel. For a screen of a device pixel ratio of 1.5 or more it is
 // doubled pixel for pixel to 64 x 64 at a ratio of 2: as large on the
 // screen as elsewhere, and as sharp as the screen's pixels allow.
-QCursor PointerCursor(const QString &resource, qreal devicePixelRatio);
+QCursor PointerCursor(Pointer pointer, qreal devicePixelRatio);

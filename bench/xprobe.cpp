@@ -128,11 +128,16 @@ int Startup(Display *display, int runs, char **command)
                 poll(&connection, 1, 100);
                 int status = 0;
                 if (waitpid(child, &status, WNOHANG) == child) {
-                    std::fprintf(stderr, "xprobe: the program ended (status %d) before it mapped a window\n", status);
+                    if (WIFSIGNALED(status))
+                        std::fprintf(stderr, "xprobe: the program ended on signal %d before it mapped a window\n",
+                                     WTERMSIG(status));
+                    else
+                        std::fprintf(stderr, "xprobe: the program ended with status %d before it mapped a window\n",
+                                     WEXITSTATUS(status));
                     return 1;
                 }
-                if (MonotonicMs() - start > 30000) {
-                    std::fprintf(stderr, "xprobe: no window mapped within 30 s\n");
+                if (MonotonicMs() - start > 10000) {
+                    std::fprintf(stderr, "xprobe: no window mapped within 10 s\n");
                     kill(child, SIGKILL);
                     waitpid(child, nullptr, 0);
                     return 1;

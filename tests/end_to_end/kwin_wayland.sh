@@ -31,7 +31,25 @@ desktop=kwin
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 face=efefef
 
-kwin=$(command -v kwin_wayland) || { echo "SKIP: no kwin_wayland"; exit 77; }
+cannot_run() {
+    [ "${CI:-}" = true ] && fail "$*"
+    echo "SKIP: $*"
+    exit 77
+}
+
+kwin=$(command -v kwin_wayland) || cannot_run "no kwin_wayland"
+# KWin takes an X display number whose server keeps no lock file (Xvfb
+# -displayfd) for free: it removes that server's socket file, and the
+# machine's other X servers stop answering new clients. So KWin and the
+# test's own Xvfb run with X sockets apart: a network namespace of their own
+# for the abstract sockets, and a folder of their own for the socket files.
+if [ -z "${ORLAVO_X_SOCKETS_APART:-}" ]; then
+    apart=(unshare --net --mount)
+    [ "$(id -u)" -eq 0 ] || apart=(unshare --map-root-user --net --mount)
+    "${apart[@]}" true 2>/dev/null || cannot_run "no namespace to keep KWin's X sockets apart (unshare refused)"
+    exec env ORLAVO_X_SOCKETS_APART=1 "${apart[@]}" \
+        sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec bash "$0" "$@"' "$0" "$@"
+fi
 begin_session
 start_xvfb 1600x1200 || fail "Xvfb did not start"
 host=$DISPLAY
@@ -139,7 +157,7 @@ echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
 # The arrival: the user opens a terminal after the counting window showed
 # and clicks into it, so that it covers the counting window and holds the
 # keyboard when the moment comes.
-start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
+start_program "$(moment_before_2000 5)" LC_ALL=en_US.UTF-8
 wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
 run_in_background weston-terminal --maximized >/dev/null 2>&1
 wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
@@ -163,7 +181,7 @@ if [ "$x_programs" = enlarging ]; then
     # Still in the counting window when the moment comes, the user gets
     # the message with the token KWin grants the counting window (KWin
     # grants none to a window without the focus and the user's last input).
-    start_program "1999-12-31 23:59:56" LC_ALL=en_US.UTF-8 WAYLAND_DEBUG=1
+    start_program "$(moment_before_2000 4)" LC_ALL=en_US.UTF-8 WAYLAND_DEBUG=1
     wait_until 10 activated || fail "the arrival message was not activated: $(grep -i activation "$work/err" | head)"
     token=$(grep -o 'xdg_activation_token_v1@[0-9]*\.done("[^"]*")' "$work/err" | head -n1 | sed 's/.*done("\(.*\)")/\1/')
     case "$token" in

@@ -140,6 +140,15 @@ start_program() {
     start_program_at "@$1" "${@:2}"
 }
 
+# The moment $1 seconds before 1 January 2000, stretched by the time scale,
+# as start_program takes it: the count leaves a test's steps before the
+# arrival their time also where everything runs slower (the sanitizers).
+moment_before_2000() {
+    local seconds
+    seconds=$(awk -v s="$1" -v k="$time_scale" 'BEGIN { print int(s * k + 0.5) }')
+    date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - seconds))" '+%Y-%m-%d %H:%M:%S'
+}
+
 # The same with the clock standing still at "$1", so that the texts are known.
 start_frozen_program() {
     start_program_at "$1" "${@:2}"

@@ -103,7 +103,7 @@ echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
 # showed, covers it and holds the keyboard when the moment comes (weston
 # gives the window opened last the keyboard; the pointer of the Xvfb does
 # not reach weston's clients).
-start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
+start_program "$(moment_before_2000 5)" LC_ALL=en_US.UTF-8
 wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
 run_in_background weston-terminal --maximized >/dev/null 2>&1
 wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"

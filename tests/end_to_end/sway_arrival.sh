@@ -115,7 +115,7 @@ return_ends_program() {
 }
 
 # The user clicks a terminal during the count.
-start_program "1999-12-31 23:59:53" LC_ALL=en_US.UTF-8
+start_program "$(moment_before_2000 7)" LC_ALL=en_US.UTF-8
 wait_until 10 focus_is "Counting till 2000 tiled" || fail "no counting window: $(focused); $(cat "$work/err")"
 run_in_background weston-terminal >/dev/null 2>&1
 wait_until 5 focus_is "Wayland Terminal tiled" || fail "the terminal did not open: $(focused)"
@@ -134,7 +134,7 @@ return_ends_program
 # Only the program's activation can give the message the keyboard.
 swaymsg 'no_focus [title="^Orlavo$"]' >/dev/null
 swaymsg 'focus_on_window_activation focus' >/dev/null
-start_program "1999-12-31 23:59:55" LC_ALL=en_US.UTF-8
+start_program "$(moment_before_2000 5)" LC_ALL=en_US.UTF-8
 wait_until 10 focus_is "Counting till 2000 tiled" || fail "no counting window: $(focused); $(cat "$work/err")"
 click_in_window "Counting till 2000"
 wait_until 2 focus_is "Counting till 2000 tiled" || fail "the click on the counting window did not take the keyboard: $(focused)"

@@ -138,7 +138,7 @@
     <message>
         <source>the kernel will not set a timer (%1); ticking on a Qt timer from now on</source>
         <extracomment>As &quot;the kernel will not create a timer (%1)...&quot;, for the timer it made but will not set (arm or stop)</extracomment>
-        <translation>der Kernel stellt den Timer nicht (%1); von nun an läuft der Takt über einen Qt-Timer</translation>
+        <translation>der Kernel stellt keinen Timer ein (%1); von nun an läuft der Takt über einen Qt-Timer</translation>
     </message>
 </context>
 <context>

@@ -205,8 +205,6 @@ void fMain::UseButtonFace()
 
 bool fMain::event(QEvent *event)
 {
-
-
     // The labels settle what their texts take outside them before the
     // window paints, so that it lands in the same paint as the labels.
     if (event->type() == QEvent::UpdateRequest) {

@@ -88,38 +88,9 @@ else
         "Xft.dpi:	$(awk -v s="$scale" 'BEGIN { print int(96 * s + 0.5) }')"
 fi
 
-take_screenshot() {
-    DISPLAY=$host import -window root "$work/$1.png"
-}
-
-face_area() {
-    take_screenshot area
-    /usr/bin/python3 "$here/screen_picture.py" face-area "$work/area.png" "$face"
-}
-
-face_shows() {
-    [ "$(face_area)" -ge "$1" ]
-}
-
-face_gone() {
-    [ "$(face_area)" -le "$1" ]
-}
-
 # The counting window's client area is 304 x 154 logical pixels.
 window_area=$(awk -v s="$scale" 'BEGIN { print int(304 * s) * int(154 * s) }')
-
-sharpness_of_window() {
-    wait_until 10 face_shows $((window_area / 2)) || fail "no window on the screen: $(cat "$work/err")"
-    take_screenshot "$1"
-    /usr/bin/python3 "$here/screen_picture.py" sharpness "$work/$1.png" "$face"
-}
-
-end_program() {
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    # (A terminal's title bar shows a few pixels of that grey.)
-    wait_until 5 face_gone $((window_area / 100)) || fail "the window stayed on the screen"
-}
+source "$here/nested_desktop.sh"
 
 activated() {
     grep -q -- '-> xdg_activation_v1@[0-9]*\.activate(' "$work/err"

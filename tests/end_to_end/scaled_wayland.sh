@@ -44,40 +44,9 @@ wait_until 10 xserver_named || fail "weston did not start XWayland: $(cat "$work
 DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$work/desktop.err" | grep -o ':[0-9]*$')
 export DISPLAY
 
-# weston's picture, as the user sees it.
-take_screenshot() {
-    DISPLAY=$host import -window root "$work/$1.png"
-}
-
-face_area() {
-    take_screenshot area
-    /usr/bin/python3 "$here/screen_picture.py" face-area "$work/area.png" "$face"
-}
-
-face_shows() {
-    [ "$(face_area)" -ge "$1" ]
-}
-
-face_gone() {
-    [ "$(face_area)" -le "$1" ]
-}
-
 # The counting window's client area is 608 x 308 pixels at scale 2.
 window_area=$((608 * 308))
-
-# The headline's sharpness of a program that has come up, taken once it is
-# drawn; the program is then ended.
-sharpness_of_window() {
-    wait_until 10 face_shows $((window_area / 2)) || fail "no window on the screen: $(cat "$work/err")"
-    take_screenshot "$1"
-    /usr/bin/python3 "$here/screen_picture.py" sharpness "$work/$1.png" "$face"
-}
-
-end_program() {
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    wait_until 5 face_gone 0 || fail "the window stayed on the screen"
-}
+source "$here/nested_desktop.sh"
 
 [ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = 800x600 ] \
     || fail "XWayland's screen is not the output's half: $(xdpyinfo | grep dimensions)"

@@ -125,28 +125,9 @@ fi
 end_program
 echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
 
-# The arrival: the user opens a terminal after the counting window showed
-# and clicks into it, so that it covers the counting window and holds the
-# keyboard when the moment comes.
-start_program "$(moment_before_2000 5)" LC_ALL=en_US.UTF-8
-wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
-run_in_background weston-terminal --maximized >/dev/null 2>&1
-wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
-DISPLAY=$host xdotool mousemove 800 1000 click 1
-# The message box is smaller than the counting window.
-wait_until 10 face_shows $((window_area / 4)) || fail "the arrival message did not come up above the terminal"
-program_has_ended && fail "the program ended before the arrival message was answered: $(cat "$work/err")"
-take_screenshot arrival
-cp "$work/arrival.png" "$SCREENSHOTS/arrival-kwin-$x_programs-scale-$scale.png"
-# Return reaches the window with the keyboard: the program ends only if
-# that is the message (pressed again while the keyboard may still be on
-# its way to the message; no press ends the program while the terminal
-# keeps it).
-for _ in $(seq 6); do
-    DISPLAY=$host xdotool key Return
-    wait_until 0.5 program_has_ended && break
-done
-expect_exit 1 0
+# The arrival: the user clicks into the terminal, as KWin's clients get
+# the Xvfb's pointer.
+expect_arrival_above_a_terminal "arrival-kwin-$x_programs-scale-$scale.png" "800 1000"
 
 if [ "$x_programs" = enlarging ]; then
     # Still in the counting window when the moment comes, the user gets

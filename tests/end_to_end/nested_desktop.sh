@@ -9,6 +9,7 @@
 # Reads  host         the Xvfb's display
 #        face         the face's colour, as RRGGBB
 #        window_area  the counting window's client area in pixels
+#        SCREENSHOTS  the folder for screenshots
 #        here, work, program_pid   as desktop.sh sets them
 
 # The compositor's picture, as the user sees it, into $work/$1.png.
@@ -43,4 +44,38 @@ end_program() {
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
     wait_until 5 face_gone $((window_area / 100)) || fail "the window stayed on the screen"
+}
+
+# The arrival above the window the user took up last: a maximised terminal,
+# opened after the counting window showed, covers it and holds the keyboard
+# when the moment comes (clicked into at the Xvfb's point "$2" where the
+# Xvfb's pointer reaches the compositor's clients). The message must come up
+# above the terminal, its picture saved as "$1", and Return must reach it
+# and end the program with status 0.
+expect_arrival_above_a_terminal() {
+    local screenshot=$1 click_at=${2:-}
+    start_program "$(moment_before_2000 5)" LC_ALL=en_US.UTF-8
+    wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
+    run_in_background weston-terminal --maximized >/dev/null 2>&1
+    wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
+    if [ -n "$click_at" ]; then
+        local x y
+        read -r x y <<<"$click_at"
+        DISPLAY=$host xdotool mousemove "$x" "$y" click 1
+    fi
+    # The message box is smaller than the counting window.
+    wait_until 10 face_shows $((window_area / 4)) || fail "the arrival message did not come up above the terminal"
+    program_has_ended && fail "the program ended before the arrival message was answered: $(cat "$work/err")"
+    take_screenshot arrival
+    mkdir -p "$SCREENSHOTS"
+    cp "$work/arrival.png" "$SCREENSHOTS/$screenshot"
+    # Return reaches the window with the keyboard: the program ends only if
+    # that is the message. On a busy machine the keyboard may follow the
+    # message's picture a moment later, so Return is pressed again until
+    # then; while the terminal keeps the keyboard no press ends the program.
+    for _ in $(seq 6); do
+        DISPLAY=$host xdotool key Return
+        wait_until 0.5 program_has_ended && break
+    done
+    expect_exit 1 0
 }

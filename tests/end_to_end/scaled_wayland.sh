@@ -68,26 +68,7 @@ awk -v c="$chosen" -v r="$reference" 'BEGIN { exit !(c <= 1.1 * r) }' \
 end_program
 echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
 
-# The arrival: another program's window, opened after the counting window
-# showed, covers it and holds the keyboard when the moment comes (weston
-# gives the window opened last the keyboard; the pointer of the Xvfb does
-# not reach weston's clients).
-start_program "$(moment_before_2000 5)" LC_ALL=en_US.UTF-8
-wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
-run_in_background weston-terminal --maximized >/dev/null 2>&1
-wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
-# The message box is smaller than the counting window.
-wait_until 10 face_shows $((window_area / 4)) || fail "the arrival message did not come up above the terminal"
-program_has_ended && fail "the program ended before the arrival message was answered: $(cat "$work/err")"
-take_screenshot arrival
-cp "$work/arrival.png" "$SCREENSHOTS/arrival-weston-scale-2.png"
-# Return reaches the window with the keyboard: the program ends only if
-# that is the message. On a busy machine the keyboard may follow the
-# message's picture a moment later, so Return is pressed again until then;
-# while the terminal keeps the keyboard no press ends the program.
-for _ in $(seq 6); do
-    DISPLAY=$host xdotool key Return
-    wait_until 0.5 program_has_ended && break
-done
-expect_exit 1 0
+# The arrival: weston gives the window opened last the keyboard; the
+# pointer of the Xvfb does not reach weston's clients.
+expect_arrival_above_a_terminal arrival-weston-scale-2.png
 echo "PASS: scaled Wayland desktop"

@@ -19,6 +19,14 @@ fail() {
     exit 1
 }
 
+# A desktop the test needs cannot run here: skipped (77), but a failure
+# under CI, which has everything the project's scripts install.
+cannot_run() {
+    [ "${CI:-}" = true ] && fail "$*"
+    echo "SKIP: $*"
+    exit 77
+}
+
 # Starts a desktop; all of it ends with the script.
 #   openbox (default), mutter, xfwm4: Xvfb with that X window manager
 #   wayland: mutter as a headless Wayland compositor with Xwayland, both

@@ -31,12 +31,6 @@ desktop=kwin
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 face=efefef
 
-cannot_run() {
-    [ "${CI:-}" = true ] && fail "$*"
-    echo "SKIP: $*"
-    exit 77
-}
-
 kwin=$(command -v kwin_wayland) || cannot_run "no kwin_wayland"
 # KWin takes an X display number whose server keeps no lock file (Xvfb
 # -displayfd) for free: it removes that server's socket file, and the

@@ -29,12 +29,6 @@ desktop=sway
 # The message's background (the style's button face).
 face=efefef
 
-cannot_run() {
-    [ "${CI:-}" = true ] && fail "$*"
-    echo "SKIP: $*"
-    exit 77
-}
-
 begin_session
 start_xvfb 1600x1200 || fail "Xvfb did not start"
 host=$DISPLAY

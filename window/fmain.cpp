@@ -100,7 +100,6 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     sHours = m_labelsByName.value(Countdown::LabelName::sHours.toString());
     sDays = m_labelsByName.value(Countdown::LabelName::sDays.toString());
     sMonths = m_labelsByName.value(Countdown::LabelName::sMonths.toString());
-    m_dateLine = qobject_cast<FittedLabel *>(lToday);
     // The figures are Tab stops, each read afresh by a screen reader when it
     // comes to it; the headline has the focus first, so that the count is
     // what a screen reader says as the window appears. Return and Enter go
@@ -326,7 +325,7 @@ void fMain::RefreshCountdown()
     // The date line reads in the direction of its formats' language, which
     // need not be the window's: Persian digits and slashes alone would read
     // left to right, the time before the date.
-    m_dateLine->SetTextDirection(settings.textDirection);
+    static_cast<FittedLabel *>(lToday)->SetTextDirection(settings.textDirection);
     Countdown::RefreshWindow(*this, m_clock, settings);
 }
 

@@ -92,7 +92,6 @@ private:
     SettingsSource m_settings;
     QHash<QString, FittedLabel *> m_labelsByName;
     QList<FittedLabel *> m_fittedLabels; // all thirteen, captions too, in the layout's order
-    FittedLabel *m_dateLine = nullptr;   // lToday
     int m_timerPeriod = 0;
     qint64 m_tickDueMs = 0; // the wall-clock moment Timer1 is armed for
     State m_state = State::Counting;

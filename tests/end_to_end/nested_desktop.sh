@@ -2,7 +2,7 @@
 #
 # SPDX-License-Identifier: LicenseRef-proprietary
 
-# Shared by the tests of a compositor nested in an Xvfb (weston, KWin);
+# Shared by the tests of a compositor nested in an Xvfb (weston, KWin, sway);
 # sourced after desktop.sh, never run. What the user sees is the Xvfb's
 # picture: the window's face (the style's button face) counted in it.
 #

@@ -96,10 +96,7 @@ find(json.load(sys.stdin))' "$1")
     DISPLAY=$host xdotool mousemove "$x" "$y" click 1
 }
 
-face_shows() {
-    DISPLAY=$host import -window root "$work/area.png"
-    [ "$(/usr/bin/python3 "$here/screen_picture.py" face-area "$work/area.png" "$face")" -ge "$1" ]
-}
+source "$here/nested_desktop.sh"
 
 # Return reaches the window with the keyboard: the program ends only if
 # that is the message.

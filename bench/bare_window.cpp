@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The reference for the benchmark: a plain Qt window with the counter's
 // fifteen children (thirteen labels, a button, a timer) in the counter's

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The first countdown refresh of a process, where the locale's calendar
 // makes its ICU formatter: prints its milliseconds for the locale named on

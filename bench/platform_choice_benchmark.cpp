@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // How long the platform choice takes before Qt starts: the Wayland round
 // trips and the X server's greeting it waits for, on the desktop of

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Time of one countdown refresh, against a window that keeps nothing but the
 // refresh's own state: a few chosen locales, three of them with another

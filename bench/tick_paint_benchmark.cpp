@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Time of one tick in the window as the program makes it: the refresh writes
 // the new texts, then the labels whose text changed are fitted and painted

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Build-time tool: scales a square picture up by a whole number without
 // smoothing, so that the larger icons keep the picture's own pixels and colours.

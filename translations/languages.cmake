@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # The languages the program's texts are translated into, each with its file
 # translations/orlavo-counter_<language>.ts. A new language is added to this
@@ -29,5 +29,7 @@ endforeach()
 # The sources whose texts the translations carry.
 file(GLOB_RECURSE ORLAVO_TRANSLATED_SOURCES CONFIGURE_DEPENDS
      ${PROJECT_SOURCE_DIR}/window/*.cpp ${PROJECT_SOURCE_DIR}/window/*.h
+     ${PROJECT_SOURCE_DIR}/platform/*.cpp ${PROJECT_SOURCE_DIR}/platform/*.h
+     ${PROJECT_SOURCE_DIR}/translations/*.cpp ${PROJECT_SOURCE_DIR}/translations/*.h
      ${PROJECT_SOURCE_DIR}/startup/*.cpp ${PROJECT_SOURCE_DIR}/startup/*.h
      ${PROJECT_SOURCE_DIR}/resources/*.cpp)

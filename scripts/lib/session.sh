@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by the end-to-end tests (tests/end_to_end/desktop.sh) and bench/run;
 # sourced, never run. A scratch folder and background processes that end

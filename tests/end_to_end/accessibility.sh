@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a screen reader learns of the window through AT-SPI, under German or
 # American regional settings at a frozen moment (14 April 1998, 11:17:13): a

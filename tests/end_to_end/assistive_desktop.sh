@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # The start of a test that reads the window as assistive technology does:
 # the calling script runs again on a session bus of its own, then gets a

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Helpers for driving the built program on a virtual desktop. Sourced by
 # scenarios.sh; every helper fails the test loudly.

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 """Prints what Orca said, as its debug log records it: one utterance a line,
 from the utterance numbered FIRST on (counting from 0), with the line breaks

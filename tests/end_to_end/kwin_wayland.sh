@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program on Plasma's compositor, KWin, with XWayland, at scale SCALE
 # and with either of Plasma's two settings for X programs:

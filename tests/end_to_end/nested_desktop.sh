@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by the tests of a compositor nested in an Xvfb (weston, KWin, sway);
 # sourced after desktop.sh, never run. What the user sees is the Xvfb's

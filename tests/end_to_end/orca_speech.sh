@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Orca, the screen reader, on the virtual desktop, and what it says. Sourced
 # after desktop.sh, once the desktop and the private user folders are there

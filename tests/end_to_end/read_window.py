@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 """Prints what a screen reader learns of a window through AT-SPI, the counting
 window unless another title is given: one line for the window and one for

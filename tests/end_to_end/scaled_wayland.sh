@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # The program on a Wayland desktop that enlarges X programs: weston at scale
 # 2 with XWayland, whose X screen has half the output's pixels each way. The

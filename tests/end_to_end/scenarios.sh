@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # End-to-end scenarios against the built program.
 # Usage: scenarios.sh SCENARIO PROGRAM SCREENSHOT_FOLDER [DESKTOP]

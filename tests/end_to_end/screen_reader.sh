@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a user of the Orca screen reader hears, with Orca itself on the
 # desktop: the count as the window appears, the current figures on Tab and

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # A screen reader is on, but a part of the accessibility bus has stopped: it
 # takes connections and never answers. The program still shows its window at

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # The arrival on sway at scale 2, natively on Wayland. sway gives a window
 # that opens on the workspace in use the keyboard by its own rule; an

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 """Prints the translation of SOURCE in CONTEXT from a Qt .ts file, the
 numerus form numbered FORM (from 0) where the text has plural forms. Exits 1

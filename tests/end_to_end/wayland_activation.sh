@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # On native Wayland (GNOME's mutter, headless) the arrival message asks the
 # compositor for the focus the way a compositor that prevents focus

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 """Checks where the counting window's children stand, as a screen reader
 learns it through AT-SPI (relative to the window): the "?" button at the

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # The package's autopkgtest (debian/tests/installed-program) fails when any
 # one of its scenarios fails, whichever it is, and still runs the rest. Its

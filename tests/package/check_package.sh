@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks the built .deb as a user meets it: a software centre's catalogue keeps
 # its component; apt installs it; the package's own autopkgtest (debian/tests)

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the package a second time, from a fresh copy in another folder, and
 # checks that the .deb comes out byte for byte the same as DEB: the build

@@ -2,7 +2,7 @@
 
 # SPDX-FileCopyrightText: 2026 Pellmoor
 #
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs appstreamcli compose, as a software centre's catalogue builder would,
 # over an installed tree and checks that it keeps the component.

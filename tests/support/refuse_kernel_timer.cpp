@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // The kernel timers of a sandbox that refuses them. Preloaded into a
 // program (LD_PRELOAD), or linked into a test, it answers the calls that

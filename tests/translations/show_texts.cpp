@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 // Starts as the program does, with the languages and formats of its
 // environment, and prints what the window and the About message then say,

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Pellmoor
 //
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "accessibility_bus_guard.h"
 #include "display_guard.h"
@@ -59,7 +59,7 @@ constexpr qint64 WaitSlackMs = 2000;
 
 } // namespace
 
-class StartupTest : public QObject {
+class PlatformTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -268,5 +268,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(StartupTest)
-#include "tst_startup.moc"
+QTEST_GUILESS_MAIN(PlatformTest)
+#include "tst_platform.moc"

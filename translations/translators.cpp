@@ -164,6 +164,8 @@ QStringList UserLanguages()
     const QByteArray list = qgetenv("LANGUAGE");
     QStringList languages;
     for (const QByteArray &name : list.isEmpty() ? QList{messagesLocale} : list.split(':')) {
+        if (name.isEmpty())
+            continue;
         if (IsPlainCLocale(name)) {
             // C in LANGUAGE ends gettext's search there.
             languages << u"C"_s;

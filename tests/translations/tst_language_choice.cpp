@@ -96,6 +96,8 @@ private slots:
             << QStringList{u"LANGUAGE=xx:de"_s, u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
         QTest::newRow("LANGUAGE: Klingon skipped")
             << QStringList{u"LANGUAGE=tlh:de"_s, u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
+        QTest::newRow("LANGUAGE: an empty entry skipped")
+            << QStringList{u"LANGUAGE=:fr"_s, u"LANG=de_DE.UTF-8"_s} << u"fr"_s << german;
         QTest::newRow("LANGUAGE: only unknown codes")
             << QStringList{u"LANGUAGE=xx_YY"_s, u"LANG=de_DE.UTF-8"_s} << QString() << german;
         QTest::newRow("LANGUAGE: C ends the search")

@@ -54,7 +54,7 @@
     <message>
         <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
         <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
-        <translation>Orlavo Counter は、小さなウィンドウひとつに、2000年1月1日 00:00:00 (現地時刻) までの残りの秒数、分数、時間数、日数、月数を表示します。数字は時計の1秒ごとに変わり、日付、時刻、桁区切りは地域の書式設定に従います。</translation>
+        <translation>Orlavo Counter は、小さなウィンドウひとつに、2000年1月1日 00:00:00（現地時刻）までの残りの秒数、分数、時間数、日数、月数を表示します。数字は時計の1秒ごとに変わり、日付、時刻、桁区切りは地域の書式設定に従います。</translation>
     </message>
     <message>
         <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>

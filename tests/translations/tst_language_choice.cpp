@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("LANGUAGE over LANG")
             << QStringList{u"LANGUAGE=fr:de"_s, u"LANG=de_DE.UTF-8"_s} << u"fr"_s << german;
         QTest::newRow("LANGUAGE: the first translated one")
-            << QStringList{u"LANGUAGE=ca:de"_s, u"LANG=ca_ES.UTF-8"_s} << u"de"_s << u"14/4/98 11:17:13"_s;
+            << QStringList{u"LANGUAGE=is:de"_s, u"LANG=is_IS.UTF-8"_s} << u"de"_s << u"14.4.1998 11:17:13"_s;
         QTest::newRow("LANGUAGE: English before a translation")
             << QStringList{u"LANGUAGE=en_GB:de"_s, u"LANG=de_DE.UTF-8"_s} << QString() << german;
         QTest::newRow("LANGUAGE ignored under LC_ALL=C")
@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("nothing set") << QStringList{} << QString() << plainC;
         QTest::newRow("English") << QStringList{u"LANG=en_US.UTF-8"_s} << QString() << american;
         QTest::newRow("a language without a translation")
-            << QStringList{u"LANG=ca_ES.UTF-8"_s} << QString() << u"14/4/98 11:17:13"_s;
+            << QStringList{u"LANG=is_IS.UTF-8"_s} << QString() << u"14.4.1998 11:17:13"_s;
         QTest::newRow("Brazilian Portuguese")
             << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s << u"14/04/1998 11:17:13"_s;
         QTest::newRow("European Portuguese")

@@ -42,6 +42,18 @@ const char *const TranslatableTexts[] = {
     QT_TRANSLATE_NOOP("DesktopFiles", "countdown;millennium;2000;timer;"),
     //: The one line under the program's name in software centres (metainfo summary).
     QT_TRANSLATE_NOOP("DesktopFiles", "Count down to the year 2000"),
+    //: The first paragraph of the program's description in software centres (metainfo
+    //: description). The figures are the counts of the window; "regional formats" are the
+    //: desktop's settings for the way dates, times and numbers are written.
+    QT_TRANSLATE_NOOP("DesktopFiles",
+                      "Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months "
+                      "remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the "
+                      "clock and follow your regional formats for dates, times and digit grouping."),
+    //: The second paragraph of the description in software centres (metainfo description):
+    //: once 2000 has come, the window gives way to the arrival message ("Orlavo has arrived.").
+    QT_TRANSLATE_NOOP("DesktopFiles",
+                      "When the moment arrives, or when the program is started after it, the window makes way for one "
+                      "message that announces the new year."),
 };
 
 struct Translation {

@@ -73,6 +73,21 @@ QString NearestVariety(const QString &language)
     return QString::fromLatin1(nearest->getName());
 }
 
+// Qt's own words for the messages' button, carried by the program's
+// translations too: Qt's translation, installed after the program's, is asked
+// first and wins wherever Qt ships one; the program's speaks for the
+// languages Qt ships none for. Qt's generic theme names the button in the
+// first context, its GNOME and GTK themes in the second.
+[[maybe_unused]] const char *const QtButtonTexts[] = {
+    //: The button that closes the program's messages (About, the arrival message), in Qt's
+    //: own words: where Qt ships a translation of its own, Qt's wins. Write it as the desktop's
+    //: other programs do (GTK's "_OK" without its underscore).
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    //: The same button on GNOME and GTK desktops, with its access key after the &, written as
+    //: GTK writes its "_OK" (an & in place of the underscore).
+    QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
+};
+
 } // namespace
 
 QStringList UserLanguages()

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ca_valencia" sourcelanguage="en">
+<TS version="2.1" language="ca_ES@valencia" sourcelanguage="en">
 <context>
     <name>AccessibilityBusGuard</name>
     <message>
@@ -50,6 +50,16 @@
         <source>Count down to the year 2000</source>
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>Compte enrere fins a l&apos;any 2000</translation>
+    </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>L&apos;Orlavo Counter mostra, en una finestra xicoteta, quants segons, minuts, hores, dies i mesos falten per a l&apos;1 de gener de 2000 a les 00:00:00, hora local. Les xifres canvien amb cada segon del rellotge i seguixen el vostre format regional de dates, hores i agrupació de dígits.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>Quan arriba el moment, o si s&apos;inicia el programa després, la finestra deixa pas a un únic missatge que anuncia l&apos;any nou.</translation>
     </message>
 </context>
 <context>
@@ -126,6 +136,22 @@
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
         <translation>Quant a l&apos;Orlavo Counter</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;D&apos;acord</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>D&apos;acord</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -96,6 +97,17 @@ QStringList Placeholders(const QString &text)
     return found;
 }
 
+// The language a file names for lrelease, which takes its plural rules from
+// it: gettext's modifiers in the file names (sr@latin, ca@valencia) are
+// unknown to it, so those files name the script, or keep the modifier after
+// a country.
+QString LanguageAttributeOf(const QString &language)
+{
+    static const QHash<QString, QString> written{{u"sr@latin"_s, u"sr_Latn"_s},
+                                                 {u"ca@valencia"_s, u"ca_ES@valencia"_s}};
+    return written.value(language, language);
+}
+
 void AddLanguageRows()
 {
     QTest::addColumn<QString>("language");
@@ -118,7 +130,7 @@ private slots:
         QFETCH(QString, language);
         const TranslationFile file = Read(PathOf(language));
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
-        QCOMPARE(file.language, language);
+        QCOMPARE(file.language, LanguageAttributeOf(language));
         QStringList unfinished;
         for (const Message &message : file.messages) {
             if (!message.finished || message.translations.contains(QString()))

@@ -6,6 +6,7 @@
 #include "display_guard.h"
 #include "fmain.h"
 #include "platform_choice.h"
+#include "program_end.h"
 #include "program_identity.h"
 #include "translators.h"
 #include "wayland_activation.h"
@@ -57,7 +58,7 @@ int main(int argc, char *argv[])
     window.Form_Load();
     // Started after the target, the program has already said so and ended.
     if (window.HasEnded())
-        return window.ExitCode();
+        return EndProgram(window.ExitCode());
     window.ShowCentred();
-    return application->exec();
+    return EndProgram(application->exec());
 }

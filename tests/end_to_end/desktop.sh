@@ -31,6 +31,21 @@ cannot_run() {
 #   openbox (default), mutter, xfwm4: Xvfb with that X window manager
 #   wayland: mutter as a headless Wayland compositor with Xwayland, both
 #            DISPLAY and WAYLAND_DISPLAY set, as in a GNOME session
+# The Xvfb of 1600 x 1200 a compositor nests in (weston, KWin, sway): its
+# picture is the compositor's, and its pointer and keys reach the
+# compositor's clients as a user's would. Sets host to its display and
+# gives the compositor a runtime folder of the test's own. Under the
+# sanitizers, full stacks: through them the leaks Qt's Wayland plugin
+# leaves at the end are told from the program's own.
+begin_nested_session() {
+    [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
+    begin_session
+    start_xvfb 1600x1200 || fail "Xvfb did not start"
+    host=$DISPLAY
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
 start_desktop() {
     desktop=${1:-openbox}
     begin_session
@@ -234,9 +249,13 @@ program_has_ended() {
     ! kill -0 "$program_pid" 2>/dev/null
 }
 
-# Waits up to $1 seconds for the program to end and checks its exit status is $2.
+# Waits for the program to end and checks its exit status is $2. The end
+# follows an event already sent (a key, a click, a signal), so the wait only
+# bounds a program that does not end: $1 seconds on an idle machine, and
+# never less than 15, since a loaded one with the sanitizers can take
+# seconds to tear the program down.
 expect_exit() {
-    local seconds=$1 status=$2
+    local seconds=$(($1 > 15 ? $1 : 15)) status=$2
     wait_until "$seconds" program_has_ended || fail "the program still runs after $seconds s"
     local actual=0
     wait "$program_pid" || actual=$?

@@ -28,7 +28,6 @@ x_programs=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop.sh"
 desktop=kwin
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 face=efefef
 
 kwin=$(command -v kwin_wayland) || cannot_run "no kwin_wayland"
@@ -44,11 +43,7 @@ if [ -z "${ORLAVO_X_SOCKETS_APART:-}" ]; then
     exec env ORLAVO_X_SOCKETS_APART=1 "${apart[@]}" \
         sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp/.X11-unix && exec bash "$0" "$@"' "$0" "$@"
 fi
-begin_session
-start_xvfb 1600x1200 || fail "Xvfb did not start"
-host=$DISPLAY
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+begin_nested_session
 # A container that refuses file capabilities refuses to run kwin_wayland
 # (it carries cap_sys_resource); a plain copy runs the same code.
 cp "$kwin" "$work/kwin_wayland"
@@ -94,18 +89,7 @@ x_windows_counting() {
     xdotool search --name '^Counting till 2000$' 2>/dev/null | wc -l
 }
 
-# The reference: told to run on Wayland, the figures standing still.
-start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=wayland
-reference=$(sharpness_of_window reference)
-end_program
-
-# Left to choose, at the same moment.
-start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8
-chosen=$(sharpness_of_window chosen)
-mkdir -p "$SCREENSHOTS"
-cp "$work/chosen.png" "$SCREENSHOTS/window-kwin-$x_programs-scale-$scale.png"
-awk -v c="$chosen" -v r="$reference" 'BEGIN { exit !(c <= 1.1 * r) }' \
-    || fail "the headline is blurred: $chosen in-between pixels per edge, $reference natively"
+expect_as_sharp_as_native "window-kwin-$x_programs-scale-$scale.png"
 if [ "$x_programs" = enlarging ]; then
     [ "$(x_windows_counting)" -eq 0 ] || fail "the window is an X window: the program chose XWayland"
 else

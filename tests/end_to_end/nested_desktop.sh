@@ -38,6 +38,22 @@ sharpness_of_window() {
     /usr/bin/python3 "$here/screen_picture.py" sharpness "$work/$1.png" "$face"
 }
 
+# The program left to choose its platform must come up as sharp as one told
+# to run on Wayland, both at the same standing moment. Leaves the chosen one
+# running, its picture in $work/chosen.png and saved as "$1", and sets
+# chosen and reference to the two sharpness figures.
+expect_as_sharp_as_native() {
+    start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=wayland
+    reference=$(sharpness_of_window reference)
+    end_program
+    start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8
+    chosen=$(sharpness_of_window chosen)
+    mkdir -p "$SCREENSHOTS"
+    cp "$work/chosen.png" "$SCREENSHOTS/$1"
+    awk -v c="$chosen" -v r="$reference" 'BEGIN { exit !(c <= 1.1 * r) }' \
+        || fail "the headline is blurred: $chosen in-between pixels per edge, $reference natively"
+}
+
 # Ends the program and waits for its window to leave the screen (a
 # terminal's title bar may show a few pixels of the face's grey).
 end_program() {
@@ -69,10 +85,15 @@ expect_arrival_above_a_terminal() {
     take_screenshot arrival
     mkdir -p "$SCREENSHOTS"
     cp "$work/arrival.png" "$SCREENSHOTS/$screenshot"
-    # Return reaches the window with the keyboard: the program ends only if
-    # that is the message. On a busy machine the keyboard may follow the
-    # message's picture a moment later, so Return is pressed again until
-    # then; while the terminal keeps the keyboard no press ends the program.
+    return_ends_program
+}
+
+# Return reaches the window with the keyboard: the program ends with status
+# 0 only if that is the message. On a busy machine the keyboard may follow
+# the message's picture (or the compositor's word that it has the focus) a
+# moment later, so Return is pressed again until then; while another window
+# keeps the keyboard no press ends the program.
+return_ends_program() {
     for _ in $(seq 6); do
         DISPLAY=$host xdotool key Return
         wait_until 0.5 program_has_ended && break

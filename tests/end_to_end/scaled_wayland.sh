@@ -19,17 +19,10 @@ SCREENSHOTS=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop.sh"
 desktop=weston
-# Under the sanitizers: full stacks, through which the leaks Qt's Wayland
-# plugin leaves at the end are told from the program's own.
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 # The windows' background (the style's button face) and weston's.
 face=efefef
 
-begin_session
-start_xvfb 1600x1200 || fail "Xvfb did not start"
-host=$DISPLAY
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+begin_nested_session
 cat >"$work/weston.ini" <<'INI'
 [shell]
 background-color=0xff204060
@@ -51,18 +44,7 @@ source "$here/nested_desktop.sh"
 [ "$(xdpyinfo | awk '/dimensions:/ {print $2}')" = 800x600 ] \
     || fail "XWayland's screen is not the output's half: $(xdpyinfo | grep dimensions)"
 
-# The reference: told to run on Wayland, the figures standing still.
-start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=wayland
-reference=$(sharpness_of_window reference)
-end_program
-
-# Left to choose, at the same moment.
-start_frozen_program "1999-12-31 23:59:30" LC_ALL=en_US.UTF-8
-chosen=$(sharpness_of_window chosen)
-mkdir -p "$SCREENSHOTS"
-cp "$work/chosen.png" "$SCREENSHOTS/window-weston-scale-2.png"
-awk -v c="$chosen" -v r="$reference" 'BEGIN { exit !(c <= 1.1 * r) }' \
-    || fail "the headline is blurred: $chosen in-between pixels per edge, $reference natively"
+expect_as_sharp_as_native "window-weston-scale-2.png"
 [ "$(xdotool search --name '^Counting till 2000$' 2>/dev/null | wc -l)" -eq 0 ] \
     || fail "the window is an X window: the program chose XWayland"
 end_program

@@ -25,15 +25,10 @@ SCREENSHOTS=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop.sh"
 desktop=sway
-[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS=$ASAN_OPTIONS:fast_unwind_on_malloc=0
 # The message's background (the style's button face).
 face=efefef
 
-begin_session
-start_xvfb 1600x1200 || fail "Xvfb did not start"
-host=$DISPLAY
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+begin_nested_session
 cat >"$work/sway.conf" <<'CONF'
 output * mode 1600x1200 scale 2
 xwayland disable
@@ -97,13 +92,6 @@ find(json.load(sys.stdin))' "$1")
 }
 
 source "$here/nested_desktop.sh"
-
-# Return reaches the window with the keyboard: the program ends only if
-# that is the message.
-return_ends_program() {
-    DISPLAY=$host xdotool key Return
-    expect_exit 3 0
-}
 
 # The user clicks a terminal during the count.
 start_program "$(moment_before_2000 7)" LC_ALL=en_US.UTF-8

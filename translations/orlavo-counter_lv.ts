@@ -82,7 +82,7 @@
     <message>
         <source>at a scale factor of %1 it would be %2 x %3 pixels</source>
         <extracomment>Why the window cannot show: %1 is the scale factor, %2 x %3 the window&apos;s width and height</extracomment>
-        <translation>ar mērogošanas koeficientu %1 tas būtu %2 x %3 pikseļus liels</translation>
+        <translation>ar mērogošanas koeficientu %1 tas būtu %2 x %3 pikseļu liels</translation>
     </message>
     <message>
         <source>there is no screen</source>

@@ -7,7 +7,8 @@
 # list and gets its file from the target update_translations.
 set(ORLAVO_LANGUAGES
     ar bg cs da de el es fa fi fr he hi hu id it ja ko nb nl pl pt_BR pt_PT ro ru sk sv th tr uk vi
-    zh_CN zh_TW)
+    zh_CN zh_TW
+    eu kk be ka bn ta mr ms nn sq)
 
 set(ORLAVO_TS_FILES)
 foreach(language IN LISTS ORLAVO_LANGUAGES)

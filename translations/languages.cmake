@@ -6,9 +6,8 @@
 # translations/orlavo-counter_<language>.ts. A new language is added to this
 # list and gets its file from the target update_translations.
 set(ORLAVO_LANGUAGES
-    ar bg cs da de el es fa fi fr he hi hu id it ja ko nb nl pl pt_BR pt_PT ro ru sk sv th tr uk vi
-    zh_CN zh_TW
-    eu kk be ka bn ta mr ms nn sq)
+    ar be bg bn cs da de el es eu fa fi fr he hi hu id it ja ka kk ko mr ms nb nl nn pl pt_BR pt_PT
+    ro ru sk sq sv ta th tr uk vi zh_CN zh_TW)
 
 set(ORLAVO_TS_FILES)
 foreach(language IN LISTS ORLAVO_LANGUAGES)

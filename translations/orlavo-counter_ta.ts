@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>2000ஆம் ஆண்டு வரை கவுண்ட்டவுன்</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter ஒரு சிறிய சாளரத்தில், உள்ளூர் நேரப்படி 1 ஜனவரி 2000, 00:00:00 வரை இன்னும் எத்தனை நொடிகள், நிமிடங்கள், மணிநேரங்கள், நாட்கள், மாதங்கள் உள்ளன என்பதைக் காட்டுகிறது. கடிகாரத்தின் ஒவ்வொரு நொடியிலும் எண்கள் மாறுகின்றன; தேதி, நேரம், இலக்கக் குழுவாக்கம் ஆகியவற்றுக்கு அவை உங்கள் வட்டார வடிவங்களைப் பின்பற்றுகின்றன.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>அந்த நேரம் வரும்போது, அல்லது அதற்குப் பிறகு நிரல் தொடங்கப்பட்டால், சாளரம் விலகி, புத்தாண்டை அறிவிக்கும் ஒரு செய்திக்கு இடம் தருகிறது.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -110,7 +120,7 @@
     <message>
         <source>Computers aren&apos;t that fond of water.</source>
         <extracomment>The arrival message&apos;s third line, a joke on the year 2000 problem, after Aquarius.</extracomment>
-        <translation>கணினிகளுக்குத் தண்ணீர் அவ்வளவாகப் பிடிக்காது.</translation>
+        <translation>கணினிகளுக்குத் தண்ணீர் ஒத்துவராது.</translation>
     </message>
     <message>
         <source>Experiencing beserk PC problems?</source>
@@ -126,6 +136,22 @@
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
         <translation>Orlavo Counter பற்றி</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>சரி (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>சரி</translation>
     </message>
 </context>
 <context>

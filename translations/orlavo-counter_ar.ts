@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>العدّ التنازلي حتى عام 2000</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>يعرض Orlavo Counter في نافذة صغيرة واحدة عدد الثواني والدقائق والساعات والأيام والأشهر المتبقية حتى 1 يناير 2000، الساعة 00:00:00 بالتوقيت المحلي. تتغير الأرقام مع كل ثانية من الساعة، وتتبع تنسيقاتك الإقليمية للتواريخ والأوقات وتجميع الأرقام.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>عندما تحين اللحظة، أو عند تشغيل البرنامج بعدها، تُفسح النافذة المجال لرسالة واحدة تُعلن حلول العام الجديد.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -129,6 +139,22 @@
     </message>
 </context>
 <context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;حسنًا</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>حسنًا</translation>
+    </message>
+</context>
+<context>
     <name>SecondAlarm</name>
     <message>
         <source>the kernel will not create a timer (%1); ticking on a Qt timer from now on</source>
@@ -149,7 +175,7 @@
         <translation>
             <numerusform>%1 ثانية حتى عام 2000</numerusform>
             <numerusform>%1 ثانية حتى عام 2000</numerusform>
-            <numerusform>%1 ثانية حتى عام 2000</numerusform>
+            <numerusform>%1 ثانيتان حتى عام 2000</numerusform>
             <numerusform>%1 ثوانٍ حتى عام 2000</numerusform>
             <numerusform>%1 ثانية حتى عام 2000</numerusform>
             <numerusform>%1 ثانية حتى عام 2000</numerusform>

@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>Αντίστροφη μέτρηση έως το έτος 2000</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Το Orlavo Counter δείχνει, σε ένα μικρό παράθυρο, πόσα δευτερόλεπτα, λεπτά, ώρες, ημέρες και μήνες απομένουν έως την 1η Ιανουαρίου 2000, 00:00:00 τοπική ώρα. Οι αριθμοί αλλάζουν με κάθε δευτερόλεπτο του ρολογιού και ακολουθούν τις τοπικές σας μορφές για ημερομηνίες, ώρες και ομαδοποίηση ψηφίων.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>Όταν έρθει η στιγμή, ή όταν το πρόγραμμα ξεκινήσει μετά από αυτήν, το παράθυρο δίνει τη θέση του σε ένα μόνο μήνυμα που αναγγέλλει τη νέα χρονιά.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -125,7 +135,23 @@
     <message>
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
-        <translation>Περί του Orlavo Counter</translation>
+        <translation>Σχετικά με το Orlavo Counter</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>Εντάξει</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>شمارش معکوس تا سال ۲۰۰۰ میلادی</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter در یک پنجرهٔ کوچک نشان می‌دهد که چند ثانیه، دقیقه، ساعت، روز و ماه تا ۱ ژانویهٔ ۲۰۰۰، ساعت ۰۰:۰۰:۰۰ به وقت محلی، باقی مانده است. اعداد با هر ثانیهٔ ساعت تغییر می‌کنند و از قالب‌های منطقه‌ای شما برای تاریخ، زمان و گروه‌بندی ارقام پیروی می‌کنند.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>وقتی آن لحظه فرا برسد، یا اگر برنامه پس از آن اجرا شود، پنجره جای خود را به تنها یک پیام می‌دهد که سال نو را اعلام می‌کند.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -126,6 +136,22 @@
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
         <translation>دربارهٔ Orlavo Counter</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;تأیید</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>تأیید</translation>
     </message>
 </context>
 <context>

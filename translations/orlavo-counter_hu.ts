@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>Visszaszámlálás a 2000. évig</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Az Orlavo Counter egyetlen kis ablakban mutatja, hány másodperc, perc, óra, nap és hónap van hátra 2000. január 1., 00:00:00 helyi időig. A számok az óra minden másodpercével változnak, és a dátum, az idő és a számjegycsoportosítás a területi beállításokban megadott formátumot követi.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>Amikor elérkezik a pillanat, vagy ha a programot csak utána indítják el, az ablak helyét egyetlen üzenet veszi át, amely bejelenti az új évet.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -125,7 +135,23 @@
     <message>
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
-        <translation>Az Orlavo Counter névjegye</translation>
+        <translation>Névjegy: Orlavo Counter</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -158,7 +184,7 @@
     <message>
         <source>About Orlavo Counter</source>
         <extracomment>What a screen reader says for the &quot;?&quot; button, which shows the About message. Heard, never shown.</extracomment>
-        <translation>Az Orlavo Counter névjegye</translation>
+        <translation>Névjegy: Orlavo Counter</translation>
     </message>
     <message>
         <source>Today:</source>

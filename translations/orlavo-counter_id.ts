@@ -34,7 +34,7 @@
     <message>
         <source>Countdown to 2000</source>
         <extracomment>What the program is, shown with its name in menus (desktop entry GenericName). 2000 is the year counted down to.</extracomment>
-        <translation>Hitung mundur ke 2000</translation>
+        <translation>Hitung mundur menuju 2000</translation>
     </message>
     <message>
         <source>Count down the seconds, minutes, hours, days and months to 1 January 2000</source>
@@ -50,6 +50,16 @@
         <source>Count down to the year 2000</source>
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>Hitung mundur menuju tahun 2000</translation>
+    </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter menampilkan, dalam satu jendela kecil, berapa detik, menit, jam, hari, dan bulan yang tersisa hingga 1 Januari 2000, pukul 00:00:00 waktu setempat. Angka-angkanya berubah setiap detik dan mengikuti format wilayah Anda untuk tanggal, waktu, dan pengelompokan digit.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>Saat waktunya tiba, atau bila program dijalankan setelahnya, jendela digantikan oleh satu pesan saja yang mengumumkan tahun baru.</translation>
     </message>
 </context>
 <context>
@@ -129,6 +139,22 @@
     </message>
 </context>
 <context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;Ok</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>SecondAlarm</name>
     <message>
         <source>the kernel will not create a timer (%1); ticking on a Qt timer from now on</source>
@@ -153,7 +179,7 @@
     <message>
         <source>Counting till 2000</source>
         <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 228 px in a bold 11 pt title-bar font.</extracomment>
-        <translation>Hitung mundur ke 2000</translation>
+        <translation>Detik-detik menuju 2000</translation>
     </message>
     <message>
         <source>About Orlavo Counter</source>

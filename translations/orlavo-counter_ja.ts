@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>2000年までカウントダウン</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter は、小さなウィンドウひとつに、2000年1月1日 00:00:00 (現地時刻) までの残りの秒数、分数、時間数、日数、月数を表示します。数字は時計の1秒ごとに変わり、日付、時刻、桁区切りは地域の書式設定に従います。</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>その瞬間が来ると、またはその後にプログラムを起動すると、ウィンドウに代わって新年の到来を告げるメッセージがひとつだけ表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -129,6 +139,22 @@
     </message>
 </context>
 <context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SecondAlarm</name>
     <message>
         <source>the kernel will not create a timer (%1); ticking on a Qt timer from now on</source>
@@ -188,12 +214,12 @@
     <message>
         <source>Days:</source>
         <extracomment>Caption of the days left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation>日：</translation>
+        <translation>日数：</translation>
     </message>
     <message>
         <source>Months:</source>
         <extracomment>Caption of the months left until 1 January 2000. Bold, 8.25 pt, with 84 px of room before its figure.</extracomment>
-        <translation>月：</translation>
+        <translation>月数：</translation>
     </message>
 </context>
 </TS>

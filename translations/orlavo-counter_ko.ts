@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>2000년까지 카운트다운</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter는 작은 창 하나에 현지 시각으로 2000년 1월 1일 00:00:00까지 남은 초, 분, 시간, 일, 개월 수를 보여 줍니다. 숫자는 시계가 1초씩 흐를 때마다 바뀌며, 날짜, 시간, 자릿수 구분은 지역 형식 설정을 따릅니다.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>그 순간이 오거나 그 이후에 프로그램을 시작하면, 창 대신 새해를 알리는 메시지 하나만 나타납니다.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -126,6 +136,22 @@
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
         <translation>Orlavo Counter 정보</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>확인(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>확인</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     <message>
         <source>Countdown to 2000</source>
         <extracomment>What the program is, shown with its name in menus (desktop entry GenericName). 2000 is the year counted down to.</extracomment>
-        <translation>นับถอยหลังสู่ปี 2000</translation>
+        <translation>นับถอยหลังสู่ปี ค.ศ. 2000</translation>
     </message>
     <message>
         <source>Count down the seconds, minutes, hours, days and months to 1 January 2000</source>
@@ -50,6 +50,16 @@
         <source>Count down to the year 2000</source>
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>นับถอยหลังสู่ปี ค.ศ. 2000</translation>
+    </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter แสดงในหน้าต่างเล็ก ๆ หน้าต่างเดียวว่ายังเหลืออีกกี่วินาที นาที ชั่วโมง วัน และเดือน จนถึงวันที่ 1 มกราคม ค.ศ. 2000 เวลา 00:00:00 ตามเวลาท้องถิ่น ตัวเลขจะเปลี่ยนไปทุกวินาทีของนาฬิกา และแสดงวันที่ เวลา และการจัดกลุ่มหลักตัวเลขตามรูปแบบภูมิภาคของคุณ</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>เมื่อถึงเวลานั้น หรือเมื่อเริ่มโปรแกรมหลังจากนั้น หน้าต่างจะหลีกทางให้ข้อความเพียงข้อความเดียวที่ประกาศการมาถึงของปีใหม่</translation>
     </message>
 </context>
 <context>
@@ -129,6 +139,22 @@
     </message>
 </context>
 <context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;ตกลง</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>ตกลง</translation>
+    </message>
+</context>
+<context>
     <name>SecondAlarm</name>
     <message>
         <source>the kernel will not create a timer (%1); ticking on a Qt timer from now on</source>
@@ -147,13 +173,13 @@
         <source>%1 seconds till 2000</source>
         <extracomment>What a screen reader says for the large figure: %1 is the number of seconds left until 1 January 2000 (2000 is that year), in the user&apos;s digits and without group separators, so that a voice reads one number. It is the first thing heard as the window appears. Heard, never shown.</extracomment>
         <translation>
-            <numerusform>อีก %1 วินาทีจะถึงปี 2000</numerusform>
+            <numerusform>อีก %1 วินาทีจะถึงปี ค.ศ. 2000</numerusform>
         </translation>
     </message>
     <message>
         <source>Counting till 2000</source>
         <extracomment>The window&apos;s title: the program counts down to 1 January 2000 (2000 is that year). The window is 304 px wide: keep the title within 228 px in a bold 11 pt title-bar font.</extracomment>
-        <translation>นับถอยหลังสู่ปี 2000</translation>
+        <translation>นับถอยหลังสู่ปี ค.ศ. 2000</translation>
     </message>
     <message>
         <source>About Orlavo Counter</source>
@@ -168,7 +194,7 @@
     <message>
         <source>seconds till 2000</source>
         <extracomment>The headline&apos;s text until the first count replaces it with the seconds left until 1 January 2000 (2000 is that year); the window never shows it. 24 pt, 274 px wide.</extracomment>
-        <translation>วินาทีจนถึงปี 2000</translation>
+        <translation>วินาทีจนถึงปี ค.ศ. 2000</translation>
     </message>
     <message>
         <source>Seconds:</source>

@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>2000 yılına geri sayım</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter, tek bir küçük pencerede 1 Ocak 2000, yerel saatle 00:00:00&apos;a kaç saniye, dakika, saat, gün ve ay kaldığını gösterir. Sayılar saatin her saniyesinde değişir ve tarih, saat ve basamak gruplama için bölgesel biçimlerinizi izler.</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>O an geldiğinde ya da program o andan sonra başlatıldığında, pencere yerini yeni yılı duyuran tek bir iletiye bırakır.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -126,6 +136,22 @@
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
         <translation>Orlavo Counter Hakkında</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>&amp;Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>

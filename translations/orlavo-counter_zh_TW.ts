@@ -51,6 +51,16 @@
         <extracomment>The one line under the program&apos;s name in software centres (metainfo summary).</extracomment>
         <translation>倒數計時至 2000 年</translation>
     </message>
+    <message>
+        <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
+        <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
+        <translation>Orlavo Counter 在一個小視窗中顯示距離當地時間 2000 年 1 月 1 日 00:00:00 還剩多少秒、分、時、天和月。數字隨時鐘每秒變化，日期、時間與數字分位遵循您的地區格式。</translation>
+    </message>
+    <message>
+        <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>
+        <extracomment>The second paragraph of the description in software centres (metainfo description): once 2000 has come, the window gives way to the arrival message (&quot;Orlavo has arrived.&quot;).</extracomment>
+        <translation>當那一刻到來，或在那之後才啟動程式時，視窗會讓位給一則宣告新年到來的訊息。</translation>
+    </message>
 </context>
 <context>
     <name>DisplayGuard</name>
@@ -126,6 +136,22 @@
         <source>About Orlavo Counter</source>
         <extracomment>The About message&apos;s title; the message opens from the &quot;?&quot; button.</extracomment>
         <translation>關於 Orlavo Counter</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <extracomment>The same button on GNOME and GTK desktops, with its access key after the &amp;, written as GTK writes its &quot;_OK&quot; (an &amp; in place of the underscore).</extracomment>
+        <translation>確定(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the program&apos;s messages (About, the arrival message), in Qt&apos;s own words: where Qt ships a translation of its own, Qt&apos;s wins. Write it as the desktop&apos;s other programs do (GTK&apos;s &quot;_OK&quot; without its underscore).</extracomment>
+        <translation>確定</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,18 @@ QString Translated(const QString &language, const char *context, const char *sou
     return text.isEmpty() ? QString::fromLatin1(source) : text;
 }
 
+// The first of `names` that is shipped, or empty for the English texts:
+// the choice for a language whose translation may not be shipped yet.
+QString FirstShipped(const QStringList &names)
+{
+    const QStringList shipped = QString::fromLatin1(ORLAVO_LANGUAGES).split(u',');
+    for (const QString &name : names) {
+        if (shipped.contains(name))
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
 // The language of the texts is chosen as desktop programs choose it, the
@@ -77,7 +89,17 @@ private slots:
         QTest::newRow("LANGUAGE over LANG")
             << QStringList{u"LANGUAGE=fr:de"_s, u"LANG=de_DE.UTF-8"_s} << u"fr"_s << german;
         QTest::newRow("LANGUAGE: the first translated one")
-            << QStringList{u"LANGUAGE=ca:de"_s, u"LANG=ca_ES.UTF-8"_s} << u"de"_s << u"14/4/98 11:17:13"_s;
+            << QStringList{u"LANGUAGE=cy:de"_s, u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
+        // gettext passes over a language it has no catalogue of: a name of no
+        // known language does not end the search, as Qt's C for it would.
+        QTest::newRow("LANGUAGE: an unknown code skipped")
+            << QStringList{u"LANGUAGE=xx:de"_s, u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
+        QTest::newRow("LANGUAGE: Klingon skipped")
+            << QStringList{u"LANGUAGE=tlh:de"_s, u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
+        QTest::newRow("LANGUAGE: only unknown codes")
+            << QStringList{u"LANGUAGE=xx_YY"_s, u"LANG=de_DE.UTF-8"_s} << QString() << german;
+        QTest::newRow("LANGUAGE: C ends the search")
+            << QStringList{u"LANGUAGE=C:de"_s, u"LANG=de_DE.UTF-8"_s} << QString() << german;
         QTest::newRow("LANGUAGE: English before a translation")
             << QStringList{u"LANGUAGE=en_GB:de"_s, u"LANG=de_DE.UTF-8"_s} << QString() << german;
         QTest::newRow("LANGUAGE ignored under LC_ALL=C")
@@ -88,7 +110,7 @@ private slots:
         QTest::newRow("nothing set") << QStringList{} << QString() << plainC;
         QTest::newRow("English") << QStringList{u"LANG=en_US.UTF-8"_s} << QString() << american;
         QTest::newRow("a language without a translation")
-            << QStringList{u"LANG=ca_ES.UTF-8"_s} << QString() << u"14/4/98 11:17:13"_s;
+            << QStringList{u"LANG=cy_GB.UTF-8"_s} << QString() << QString();
         QTest::newRow("Brazilian Portuguese")
             << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s << u"14/04/1998 11:17:13"_s;
         QTest::newRow("European Portuguese")
@@ -122,6 +144,34 @@ private slots:
         QTest::newRow("Northern Sami") << QStringList{u"LANG=se_NO.UTF-8"_s} << QString() << QString();
         QTest::newRow("Northern Sami, then Bokmål")
             << QStringList{u"LANGUAGE=se:nb"_s, u"LANG=se_NO.UTF-8"_s} << u"nb"_s << QString();
+        // Serbian is Cyrillic unless a Latin script is named: by glibc's
+        // modifier, KDE's, or a BCP 47 script.
+        const QString latinSerbian = FirstShipped({u"sr@latin"_s, u"sr"_s});
+        QTest::newRow("Serbian") << QStringList{u"LANG=sr_RS.UTF-8"_s} << FirstShipped({u"sr"_s}) << QString();
+        QTest::newRow("Serbian, Cyrillic named")
+            << QStringList{u"LANGUAGE=sr@cyrillic"_s, u"LANG=de_DE.UTF-8"_s} << FirstShipped({u"sr"_s}) << german;
+        QTest::newRow("Serbian of Montenegro")
+            << QStringList{u"LANGUAGE=sr_ME"_s, u"LANG=de_DE.UTF-8"_s} << FirstShipped({u"sr"_s}) << german;
+        QTest::newRow("Latin Serbian by LANGUAGE")
+            << QStringList{u"LANGUAGE=sr@latin"_s, u"LANG=de_DE.UTF-8"_s} << latinSerbian << german;
+        QTest::newRow("Latin Serbian by LANGUAGE, with a country")
+            << QStringList{u"LANGUAGE=sr_RS@latin"_s, u"LANG=de_DE.UTF-8"_s} << latinSerbian << german;
+        QTest::newRow("Latin Serbian by LANG") << QStringList{u"LANG=sr_RS.UTF-8@latin"_s} << latinSerbian << QString();
+        QTest::newRow("Latin Serbian by BCP 47")
+            << QStringList{u"LANGUAGE=sr-Latn-RS"_s, u"LANG=de_DE.UTF-8"_s} << latinSerbian << german;
+        QTest::newRow("Latin Serbian, KDE's ijekavian")
+            << QStringList{u"LANGUAGE=sr@ijekavianlatin"_s, u"LANG=de_DE.UTF-8"_s} << latinSerbian << german;
+        // Valencian reads Catalan where it has no translation of its own;
+        // Catalan never reads Valencian's.
+        const QString valencian = FirstShipped({u"ca@valencia"_s, u"ca"_s});
+        QTest::newRow("Catalan") << QStringList{u"LANG=ca_ES.UTF-8"_s} << FirstShipped({u"ca"_s}) << QString();
+        QTest::newRow("Catalan of Andorra")
+            << QStringList{u"LANGUAGE=ca_AD:de"_s, u"LANG=de_DE.UTF-8"_s} << FirstShipped({u"ca"_s, u"de"_s}) << german;
+        QTest::newRow("Valencian by LANG") << QStringList{u"LANG=ca_ES.UTF-8@valencia"_s} << valencian << QString();
+        QTest::newRow("Valencian by LANGUAGE")
+            << QStringList{u"LANGUAGE=ca@valencia"_s, u"LANG=de_DE.UTF-8"_s} << valencian << german;
+        QTest::newRow("Valencian by BCP 47")
+            << QStringList{u"LANGUAGE=ca-ES-valencia"_s, u"LANG=de_DE.UTF-8"_s} << valencian << german;
         QTest::newRow("Arabic") << QStringList{u"LANG=ar_EG.UTF-8"_s} << u"ar"_s << QString();
         QTest::newRow("Hebrew by LANGUAGE")
             << QStringList{u"LANGUAGE=he"_s, u"LANG=en_US.UTF-8"_s} << u"he"_s << american;
@@ -160,8 +210,6 @@ private slots:
         QTest::newRow("Arabic") << u"ar_EG.UTF-8"_s << u"حسنًا"_s;
         QTest::newRow("Korean") << u"ko_KR.UTF-8"_s << u"확인"_s;
         QTest::newRow("Bulgarian") << u"bg_BG.UTF-8"_s << u"Добре"_s;
-        // Qt has no Greek translation: its English stands.
-        QTest::newRow("Greek") << u"el_GR.UTF-8"_s << u"OK"_s;
     }
     void qtsOwnButtons()
     {

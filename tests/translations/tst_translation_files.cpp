@@ -96,6 +96,18 @@ QStringList Placeholders(const QString &text)
     return found;
 }
 
+// The language attribute a file's name asks for. lrelease takes the plural
+// rules from it and reads no glibc modifier, so the files named with one
+// (the names the desktop's keys use) say it as lrelease and Qt read it.
+QString AttributeFor(const QString &language)
+{
+    if (language == u"sr@latin")
+        return u"sr_Latn"_s;
+    if (language == u"ca@valencia")
+        return u"ca_ES@valencia"_s;
+    return language;
+}
+
 void AddLanguageRows()
 {
     QTest::addColumn<QString>("language");
@@ -118,7 +130,7 @@ private slots:
         QFETCH(QString, language);
         const TranslationFile file = Read(PathOf(language));
         QVERIFY2(file.error.isEmpty(), qPrintable(file.error));
-        QCOMPARE(file.language, language);
+        QCOMPARE(file.language, AttributeFor(language));
         QStringList unfinished;
         for (const Message &message : file.messages) {
             if (!message.finished || message.translations.contains(QString()))

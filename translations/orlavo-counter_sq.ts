@@ -54,7 +54,7 @@
     <message>
         <source>Orlavo Counter shows, in one small window, how many seconds, minutes, hours, days and months remain until 1 January 2000, 00:00:00 local time. The figures change with every second of the clock and follow your regional formats for dates, times and digit grouping.</source>
         <extracomment>The first paragraph of the program&apos;s description in software centres (metainfo description). The figures are the counts of the window; &quot;regional formats&quot; are the desktop&apos;s settings for the way dates, times and numbers are written.</extracomment>
-        <translation>Orlavo Counter tregon, në një dritare të vogël, sa sekonda, minuta, orë, ditë dhe muaj mbeten deri më 1 janar 2000, ora 00:00:00 sipas orës vendore. Shifrat ndryshojnë me çdo sekondë të orës dhe ndjekin formatet tuaja rajonale për datat, oraret dhe grupimin e shifrave.</translation>
+        <translation>Orlavo Counter tregon, në një dritare të vogël, sa sekonda, minuta, orë, ditë dhe muaj mbeten deri më 1 janar 2000, ora 00:00:00, me kohën vendore. Shifrat ndryshojnë me çdo sekondë të orës dhe ndjekin formatet tuaja rajonale për datën, orën dhe grupimin e shifrave.</translation>
     </message>
     <message>
         <source>When the moment arrives, or when the program is started after it, the window makes way for one message that announces the new year.</source>

@@ -6,8 +6,8 @@
 # translations/orlavo-counter_<language>.ts. A new language is added to this
 # list and gets its file from the target update_translations.
 set(ORLAVO_LANGUAGES
-    ar bg ca ca@valencia cs da de el es et fa fi fr gl he hi hr hu id it ja ko lt lv nb nl pl pt_BR pt_PT ro
-    ru sk sl sr sr@latin sv th tr uk vi zh_CN zh_TW)
+    ar be bg bn ca ca@valencia cs da de el es et eu fa fi fr gl he hi hr hu id it ja ka kk ko lt lv mr ms nb nl nn
+    pl pt_BR pt_PT ro ru sk sl sq sr sr@latin sv ta th tr uk vi zh_CN zh_TW)
 
 set(ORLAVO_TS_FILES)
 foreach(language IN LISTS ORLAVO_LANGUAGES)

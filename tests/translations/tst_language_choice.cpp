@@ -135,11 +135,17 @@ private slots:
         QTest::newRow("Chinese of Singapore") << QStringList{u"LANG=zh_SG.UTF-8"_s} << u"zh_CN"_s << QString();
         QTest::newRow("traditional Chinese by script")
             << QStringList{u"LANGUAGE=zh_Hant"_s, u"LANG=de_DE.UTF-8"_s} << u"zh_TW"_s << german;
-        // Without a Nynorsk translation, Nynorsk readers list Bokmål
-        // themselves, as gettext has them do.
-        QTest::newRow("Nynorsk") << QStringList{u"LANG=nn_NO.UTF-8"_s} << FirstShipped({u"nn"_s}) << QString();
-        QTest::newRow("Nynorsk, then Bokmål")
-            << QStringList{u"LANGUAGE=nn:nb"_s, u"LANG=nn_NO.UTF-8"_s} << FirstShipped({u"nn"_s, u"nb"_s}) << QString();
+        // Nynorsk has a translation of its own. Readers of a language
+        // without one, such as Northern Sami, list Bokmål themselves, as
+        // gettext has them do: never a neighbour's translation unasked.
+        QTest::newRow("Nynorsk") << QStringList{u"LANG=nn_NO.UTF-8"_s} << u"nn"_s << QString();
+        QTest::newRow("Nynorsk before Bokmål")
+            << QStringList{u"LANGUAGE=nn:nb"_s, u"LANG=nn_NO.UTF-8"_s} << u"nn"_s << QString();
+        QTest::newRow("Bokmål before Nynorsk")
+            << QStringList{u"LANGUAGE=nb:nn"_s, u"LANG=nn_NO.UTF-8"_s} << u"nb"_s << QString();
+        QTest::newRow("Northern Sami") << QStringList{u"LANG=se_NO.UTF-8"_s} << QString() << QString();
+        QTest::newRow("Northern Sami, then Bokmål")
+            << QStringList{u"LANGUAGE=se:nb"_s, u"LANG=se_NO.UTF-8"_s} << u"nb"_s << QString();
         // Serbian is Cyrillic unless a Latin script is named: by glibc's
         // modifier, KDE's, or a BCP 47 script.
         const QString latinSerbian = FirstShipped({u"sr@latin"_s, u"sr"_s});

@@ -69,16 +69,14 @@ end_program() {
 # above the terminal, its picture saved as "$1", and Return must reach it
 # and end the program with status 0.
 expect_arrival_above_a_terminal() {
-    local screenshot=$1 click_at=${2:-}
-    start_program "$(moment_before_2000 5)" LC_ALL=en_US.UTF-8
-    wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
-    run_in_background weston-terminal --maximized >/dev/null 2>&1
-    wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
-    if [ -n "$click_at" ]; then
-        local x y
-        read -r x y <<<"$click_at"
-        DISPLAY=$host xdotool mousemove "$x" "$y" click 1
-    fi
+    local screenshot=$1 click_at=${2:-} lead
+    # The count starts further back where the steps to the terminal took
+    # too long (a busy machine): a click after the message showed would
+    # rightly cover it.
+    for lead in 10 20; do
+        terminal_taken_up_before_arrival "$lead" "$click_at" && break
+        [ "$lead" -lt 20 ] || fail "the terminal was not up and clicked within a count of $(scaled_seconds 20) s"
+    done
     # The message box is smaller than the counting window.
     wait_until 10 face_shows $((window_area / 4)) || fail "the arrival message did not come up above the terminal"
     program_has_ended && fail "the program ended before the arrival message was answered: $(cat "$work/err")"
@@ -86,6 +84,34 @@ expect_arrival_above_a_terminal() {
     mkdir -p "$SCREENSHOTS"
     cp "$work/arrival.png" "$SCREENSHOTS/$screenshot"
     return_ends_program
+}
+
+# Starts the program $1 s (times the time scale) before the target and the
+# terminal over its window, and clicks that at "$2" if given. Tells whether
+# all that was done a second before the moment came; if not, the program
+# and the terminal are ended.
+terminal_taken_up_before_arrival() {
+    local lead=$1 click_at=$2 started terminal
+    started=${EPOCHREALTIME//[.,]/}
+    start_program "$(moment_before_2000 "$lead")" LC_ALL=en_US.UTF-8
+    wait_until 10 face_shows $((window_area / 2)) || fail "no counting window: $(cat "$work/err")"
+    run_in_background weston-terminal --maximized >/dev/null 2>&1
+    terminal=$(tail -n1 "$work/process-groups")
+    wait_until 5 face_gone $((window_area / 10)) || fail "the terminal did not cover the counting window"
+    if [ -n "$click_at" ]; then
+        local x y
+        read -r x y <<<"$click_at"
+        DISPLAY=$host xdotool mousemove "$x" "$y" click 1
+    fi
+    local taken
+    taken=$(awk -v now="${EPOCHREALTIME//[.,]/}" -v started="$started" 'BEGIN { printf "%.1f", (now - started) / 1e6 }')
+    echo "the terminal up and clicked $taken s into a count of $(scaled_seconds "$lead") s"
+    awk -v taken="$taken" -v lead="$lead" -v k="$time_scale" 'BEGIN { exit !(taken < lead * k - 1) }' && return 0
+    echo "too late: again"
+    kill -- "-$terminal" 2>/dev/null || true
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+    return 1
 }
 
 # Return reaches the window with the keyboard: the program ends with status

@@ -44,6 +44,8 @@ fi
 # Installed over an older build, as a user who built one before does; the
 # older one here is this package as every build was versioned before.
 version=$(dpkg-deb -f "$deb" Version)
+dpkg --compare-versions "$version" gt 9999.9999.9999 \
+    || fail "version $version is not above 9999.9999.9999: apt would keep an older build installed"
 dpkg-deb -R "$deb" "$work/older"
 sed -i 's/^Version: .*/Version: 9999.9999.9999/' "$work/older/DEBIAN/control"
 dpkg-deb -b --root-owner-group "$work/older" "$work/older.deb" >/dev/null

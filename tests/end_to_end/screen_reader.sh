@@ -5,11 +5,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a user of the Orca screen reader hears, with Orca itself on the
-# desktop: the count as the window appears, the current figures on Tab and
-# on Orca's "where am I", Orca's own keypad keys in the window (never taken
-# by the program), flat review line by line, the About message; later, not
-# a word while the figures tick except the answers to the user's keys, and
-# the arrival message once, in full.
+# desktop: the count as the window appears, the date and the current figures
+# on Tab and on Orca's "where am I", Orca's own keypad keys in the window
+# (never taken by the program), flat review line by line, the About message;
+# later, not a word while the figures tick except the answers to the user's
+# keys, then, where the program was built with Qt 6.8 or later
+# (ANNOUNCES_LAST_SECONDS=1), the last ten seconds, and the arrival message
+# once, in full. Only what speech-dispatcher was given counts as heard.
 # Usage: screen_reader.sh PROGRAM SCREENSHOT_FOLDER
 # Exits 77 (skipped) where no process namespace can be made for Orca, which
 # would meet the user's other Orcas; under CI=true that is a failure.
@@ -38,8 +40,9 @@ expect_heard_for_key "$main" Insert+KP_Enter "Counting till 2000"
 sleep "$(scaled_seconds 0.5)"
 [ "$(visible_windows_named 'About Orlavo Counter')" -eq 0 ] || fail "keypad Enter opened the About message"
 
-# Tab goes through the figure lines, each said with its caption, to the button.
-for line in "Seconds: 54132167 label." "Minutes: 902203 label." "Hours: 15037 label." "Days: 627 label." \
+# Tab goes through the date and the figure lines, each said with its
+# caption, to the button.
+for line in "Today: 4/14/98 11:17:13 AM label." "Seconds: 54132167 label." "Minutes: 902203 label." "Hours: 15037 label." "Days: 627 label." \
     "Months: 21 label." "About Orlavo Counter push button." "54132167 seconds till 2000 label."; do
     expect_heard_for_key "$main" Tab "$line"
 done
@@ -67,13 +70,19 @@ german() {
     /usr/bin/python3 "$here/translated.py" "$here/../../translations/orlavo-counter_de.ts" "$@"
 }
 title=$(german fMain "Counting till 2000") && headline=$(german fMain "%1 seconds till 2000" 1) \
-    && seconds_caption=$(german fMain "Seconds:") || fail "the German translation is unfinished"
+    && today_caption=$(german fMain "Today:") && seconds_caption=$(german fMain "Seconds:") \
+    || fail "the German translation is unfinished"
 [ "$title" != "Counting till 2000" ] || fail "the German title is the English one"
 first=$(heard_count)
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
 # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
 main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
 expect_heard_since "$first" "$title frame." "${headline//%1/54132167} label."
+# The date as the window shows it, in the German formats Qt writes.
+first=$(heard_count)
+press_in "$main" Tab
+wait_until 5 heard_enough_since "$first" date || true
+[[ "$(heard "$first")" == "$today_caption "*"11:17:13"*" label." ]] || fail "Orca said for the date: $(heard "$first")"
 expect_heard_for_key "$main" Tab "$seconds_caption 54132167 label."
 close_window "$main"
 expect_exit 5 0
@@ -83,8 +92,8 @@ expect_exit 5 0
 # not a copy, and so does Tab to the seconds line; not a word between; then
 # the arrival message once.
 # The clock runs at its real pace: the count leaves room for the five
-# seconds of scaled waits below, also under the sanitizers.
-to_go=$(awk -v k="$time_scale" 'BEGIN { print int(11 + 5 * k + 0.5) }')
+# seconds of scaled waits below before the last ten, also under the sanitizers.
+to_go=$(awk -v k="$time_scale" 'BEGIN { print int(15 + 5 * k + 0.5) }')
 first=$(heard_count)
 log_lines=$(wc -l <"$orca_log")
 started=$(date +%s.%N)
@@ -108,24 +117,39 @@ for _ in 1 2; do
 done
 [ "${figures[0]}" != "${figures[1]}" ] && [ "${figures[1]}" != "${figures[2]}" ] \
     || fail "Orca said the same figure at different seconds: ${figures[*]}"
-# Tab to the seconds line, where the focus stays, still unspoken, until the arrival.
+# Tab to the date line, then the seconds line, where the focus stays, still
+# unspoken, until the arrival.
 sleep "$(scaled_seconds 1)"
+press_in "$main" Tab
+wait_until 5 heard_enough_since "$first" date || true
+[[ "$(heard "$first")" == "Today: 12/31/99 11:59:"*" PM label." ]] || fail "Orca said for the date: $(heard "$first")"
+first=$((first + 1))
+wait_out_double_press
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" answer || true
 count_heard_is_current "$(heard "$first")" "$started" "Seconds: " " label."
 figures+=("$(heard "$first")")
 first=$((first + 1))
 
-arrival=$(wait_for_window "Orlavo" 20)
-ticks=$(tail -n +"$((log_lines + 1))" "$orca_log" | grep -c 'accessible-name for \[label | [0-9]* seconds till 2000\]' || true)
-[ "$ticks" -ge 8 ] || fail "Orca saw $ticks changes of the headline before the arrival"
+arrival=$(wait_for_window "Orlavo" 25)
+# The window told Orca of no new name as it ticked (the message's own text
+# is another label's).
+names=$(tail -n +"$((log_lines + 1))" "$orca_log" | grep 'accessible-name for \[label | ' | grep -v -c 'Orlavo has arrived' || true)
+[ "$names" -eq 0 ] || fail "Orca was told of $names new names of the window's labels as it ticked"
 # Orca ends the message's last line with a full stop or not, as the object
 # that had the focus before leads it to; both are the message.
+last_seconds=()
+[ "${ANNOUNCES_LAST_SECONDS:-0}" = 1 ] && last_seconds=(10 9 8 7 6 5 4 3 2 1)
 arrival_message="alert Orlavo
 Orlavo has arrived. / The year of Aquarius. / Computers aren't that fond of water. / Experiencing beserk PC problems? / Pellmoor NL / orlavo@pellmoor.example
 OK push button"
-wait_until 5 heard_enough_since "$first" alert message button || true
-[ "$(heard "$first" | sed 's/\.$//')" = "$arrival_message" ] || fail "Orca said at the arrival: $(heard "$first")"
+[ ${#last_seconds[@]} -eq 0 ] || arrival_message="$(printf '%s\n' "${last_seconds[@]}")
+$arrival_message"
+wait_until 5 heard_enough_since "$first" "${last_seconds[@]}" alert message button || true
+[ "$(heard "$first" | sed 's/\.$//')" = "$arrival_message" ] || fail "Orca said before and at the arrival:
+$(heard "$first")
+expected:
+$arrival_message"
 # Said once: another second later, still only the one message.
 sleep "$(scaled_seconds 1.5)"
 [ "$(heard "$first" | sed 's/\.$//')" = "$arrival_message" ] || fail "Orca said after the arrival: $(heard "$first")"
@@ -138,4 +162,4 @@ wait_until 2 takes_focus "$arrival" || fail "the arrival message did not take th
 xdotool keydown Return
 expect_exit 2 0
 xdotool keyup Return
-echo "PASS: screen reader (heard ${figures[*]}; Orca saw the headline change $ticks times and said nothing unasked)"
+echo "PASS: screen reader (heard ${figures[*]}, then ${last_seconds[*]:-nothing unasked} before the arrival)"

@@ -8,7 +8,10 @@
 from the utterance numbered FIRST on (counting from 0), with the line breaks
 inside an utterance shown as " / ". An utterance counts only once Orca has
 handed it to speech-dispatcher: Orca logs every utterance it means to say,
-also when it has no speech at all.
+also when it has no speech at all. What Orca versions add in their own ways
+is left out: the role word of a label or a frame (Orca 43 says both, Orca
+48 the frame's only at first), an utterance's closing full stop, no-break
+spaces as other spaces; a push button is a "button" (Orca 48's word).
 Usage: heard.py ORCA_DEBUG_LOG [FIRST]"""
 import re
 import sys
@@ -52,11 +55,18 @@ def utterances(lines):
         yield pending, False
 
 
+def plain(utterance):
+    utterance = utterance.replace("\u00a0", " ").replace("\u202f", " ")
+    utterance = re.sub(r"\.$", "", utterance)
+    utterance = re.sub(r" (label|frame)$", "", utterance)
+    return re.sub(r" push button$", " button", utterance)
+
+
 def main():
     first = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     try:
         with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
-            heard = [utterance for utterance, spoken in utterances(log) if spoken]
+            heard = [plain(utterance) for utterance, spoken in utterances(log) if spoken]
     except FileNotFoundError:
         heard = []
     for utterance in heard[first:]:

@@ -88,7 +88,7 @@ start_orca() {
     [ ${#private_orca[@]} -gt 0 ] || fail "no process namespace for Orca"
     run_in_background "${private_orca[@]}" env LANG=en_US.UTF-8 LANGUAGE=en orca --debug-file "$orca_log" \
         >"$work/orca.out" 2>&1
-    wait_until 15 heard_so_far_is "Screen reader on." && return 0
+    wait_until 15 heard_so_far_is "Screen reader on" && return 0
     grep -q "SPEECH OUTPUT: 'Screen reader on." "$orca_log" 2>/dev/null \
         && fail "Orca has no speech: speech-dispatcher did not take what it said: $(grep 'SPEECH:' "$orca_log" | tail -n 3) $(cat "$work/orca.out")"
     fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
@@ -148,13 +148,13 @@ $expected"
 }
 
 # Checks that utterance $1 is a figure of the seconds to go, "$3N$4" (by
-# default the headline's "N seconds till 2000 label."), and that N is the
+# default the headline's "N seconds till 2000"), and that N is the
 # figure the program showed as Orca read it: the seconds to go from a
 # ticking start $to_go s before the target when the program was started at
 # $2 (date +%s.%N), give or take a second for the start-up and for Orca's
 # reading. A copy Orca kept from before is off by the seconds since.
 count_heard_is_current() {
-    local utterance=$1 started=$2 before=${3:-} after=${4:- seconds till 2000 label.} figure now
+    local utterance=$1 started=$2 before=${3:-} after=${4- seconds till 2000} figure now
     now=$(date +%s.%N)
     [ "$(wc -l <<<"$utterance")" -eq 1 ] || fail "Orca said more than the count: $utterance"
     figure=${utterance#"$before"}

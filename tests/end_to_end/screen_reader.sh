@@ -30,11 +30,11 @@ start_orca
 first=$(heard_count)
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8 LANGUAGE=en
 main=$(wait_for_window "Counting till 2000")
-expect_heard_since "$first" "Counting till 2000 frame." "54132167 seconds till 2000 label."
+expect_heard_since "$first" "Counting till 2000" "54132167 seconds till 2000"
 
 # Keypad Enter is Orca's "where am I", Orca+keypad Enter reads the title:
 # Orca answers, and the program opens nothing.
-expect_heard_for_key "$main" KP_Enter "54132167 seconds till 2000 label."
+expect_heard_for_key "$main" KP_Enter "54132167 seconds till 2000"
 wait_out_double_press
 expect_heard_for_key "$main" Insert+KP_Enter "Counting till 2000"
 sleep "$(scaled_seconds 0.5)"
@@ -42,8 +42,8 @@ sleep "$(scaled_seconds 0.5)"
 
 # Tab goes through the date and the figure lines, each said with its
 # caption, to the button.
-for line in "Today: 4/14/98 11:17:13 AM label." "Seconds: 54132167 label." "Minutes: 902203 label." "Hours: 15037 label." "Days: 627 label." \
-    "Months: 21 label." "About Orlavo Counter push button." "54132167 seconds till 2000 label."; do
+for line in "Today: 4/14/98 11:17:13 AM" "Seconds: 54132167" "Minutes: 902203" "Hours: 15037" "Days: 627" \
+    "Months: 21" "About Orlavo Counter button" "54132167 seconds till 2000"; do
     expect_heard_for_key "$main" Tab "$line"
 done
 
@@ -53,14 +53,14 @@ for line in "54132167 seconds till 2000" "Seconds: 54132167" "Minutes: 902203" "
     "Days: 627" "About Orlavo Counter" "Months: 21"; do
     expect_heard_for_key "$main" KP_Page_Up "$line"
 done
-expect_heard_for_key "$main" KP_Subtract "Leaving flat review."
+expect_heard_for_key "$main" KP_Subtract "Leaving flat review"
 
 # Return opens the About message, read in full; dismissed, the window again.
-expect_heard_for_key "$main" Return "alert About Orlavo Counter." \
-    "Orlavo Counter / Idrisel, Pellmoor, Netherlands / orlavo@pellmoor.example." "OK push button."
+expect_heard_for_key "$main" Return "alert About Orlavo Counter" \
+    "Orlavo Counter / Idrisel, Pellmoor, Netherlands / orlavo@pellmoor.example" "OK button"
 about=$(wait_for_window "About Orlavo Counter" 3)
 screenshot screen-reader-about
-expect_heard_for_key "$about" Return "Counting till 2000 frame." "54132167 seconds till 2000 label."
+expect_heard_for_key "$about" Return "Counting till 2000" "54132167 seconds till 2000"
 close_window "$main"
 expect_exit 5 0
 
@@ -77,13 +77,13 @@ first=$(heard_count)
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
 # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
 main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
-expect_heard_since "$first" "$title frame." "${headline//%1/54132167} label."
+expect_heard_since "$first" "$title" "${headline//%1/54132167}"
 # The date as the window shows it, in the German formats Qt writes.
 first=$(heard_count)
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" date || true
-[[ "$(heard "$first")" == "$today_caption "*"11:17:13"*" label." ]] || fail "Orca said for the date: $(heard "$first")"
-expect_heard_for_key "$main" Tab "$seconds_caption 54132167 label."
+[[ "$(heard "$first")" == "$today_caption "*"11:17:13"* ]] || fail "Orca said for the date: $(heard "$first")"
+expect_heard_for_key "$main" Tab "$seconds_caption 54132167"
 close_window "$main"
 expect_exit 5 0
 
@@ -101,7 +101,7 @@ start_program "$(date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - to_go))" '+
     LC_ALL=en_US.UTF-8 LANGUAGE=en
 main=$(wait_for_window "Counting till 2000")
 wait_until 5 heard_enough_since "$first" frame count || true
-[ "$(heard "$first" | head -n1)" = "Counting till 2000 frame." ] || fail "Orca said first: $(heard "$first")"
+[ "$(heard "$first" | head -n1)" = "Counting till 2000" ] || fail "Orca said first: $(heard "$first")"
 heard_at_appearance=$(heard "$first" | sed -n 2p)
 count_heard_is_current "$heard_at_appearance" "$started"
 first=$((first + 2))
@@ -122,12 +122,12 @@ done
 sleep "$(scaled_seconds 1)"
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" date || true
-[[ "$(heard "$first")" == "Today: 12/31/99 11:59:"*" PM label." ]] || fail "Orca said for the date: $(heard "$first")"
+[[ "$(heard "$first")" == "Today: 12/31/99 11:59:"*" PM" ]] || fail "Orca said for the date: $(heard "$first")"
 first=$((first + 1))
 wait_out_double_press
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" answer || true
-count_heard_is_current "$(heard "$first")" "$started" "Seconds: " " label."
+count_heard_is_current "$(heard "$first")" "$started" "Seconds: " ""
 figures+=("$(heard "$first")")
 first=$((first + 1))
 
@@ -136,23 +136,21 @@ arrival=$(wait_for_window "Orlavo" 25)
 # is another label's).
 names=$(tail -n +"$((log_lines + 1))" "$orca_log" | grep 'accessible-name for \[label | ' | grep -v -c 'Orlavo has arrived' || true)
 [ "$names" -eq 0 ] || fail "Orca was told of $names new names of the window's labels as it ticked"
-# Orca ends the message's last line with a full stop or not, as the object
-# that had the focus before leads it to; both are the message.
 last_seconds=()
 [ "${ANNOUNCES_LAST_SECONDS:-0}" = 1 ] && last_seconds=(10 9 8 7 6 5 4 3 2 1)
 arrival_message="alert Orlavo
 Orlavo has arrived. / The year of Aquarius. / Computers aren't that fond of water. / Experiencing beserk PC problems? / Pellmoor NL / orlavo@pellmoor.example
-OK push button"
+OK button"
 [ ${#last_seconds[@]} -eq 0 ] || arrival_message="$(printf '%s\n' "${last_seconds[@]}")
 $arrival_message"
 wait_until 5 heard_enough_since "$first" "${last_seconds[@]}" alert message button || true
-[ "$(heard "$first" | sed 's/\.$//')" = "$arrival_message" ] || fail "Orca said before and at the arrival:
+[ "$(heard "$first")" = "$arrival_message" ] || fail "Orca said before and at the arrival:
 $(heard "$first")
 expected:
 $arrival_message"
 # Said once: another second later, still only the one message.
 sleep "$(scaled_seconds 1.5)"
-[ "$(heard "$first" | sed 's/\.$//')" = "$arrival_message" ] || fail "Orca said after the arrival: $(heard "$first")"
+[ "$(heard "$first")" = "$arrival_message" ] || fail "Orca said after the arrival: $(heard "$first")"
 screenshot screen-reader-arrival
 # Return ends the program on its press. Qt holds each key event until the
 # screen reader has seen it, and frees none it still holds at the end: the

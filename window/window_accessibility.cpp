@@ -15,10 +15,19 @@
 namespace {
 
 // A label as Qt presents one, named by what it speaks at the moment of
-// asking; a caption also names the label it is the buddy of.
-class SpokenLabel : public QAccessibleWidget {
+// asking; a caption also names the label it is the buddy of. What it speaks
+// is its text too: a screen reader may keep a name it has read (Orca 48
+// does, for "where am I"), but reads a text afresh.
+class SpokenLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit SpokenLabel(FittedLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -35,6 +44,29 @@ public:
                 found.append({named, QAccessible::Labelled});
         }
         return found;
+    }
+
+    // The text, read only and without a caret or selection.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Label()->SpokenText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Label()->SpokenText().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
     }
 
 private:

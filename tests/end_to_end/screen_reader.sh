@@ -77,7 +77,13 @@ first=$(heard_count)
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
 # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
 main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
-expect_heard_since "$first" "$title" "${headline//%1/54132167}"
+# Orca 48 now and then takes the new window's first focus for the program
+# that has just ended, and says the title alone: the headline is then asked for.
+wait_until 5 heard_enough_since "$first" frame count || true
+[ "$(heard "$first" | head -n1)" = "$title" ] || fail "Orca said first: $(heard "$first")"
+first=$((first + 1))
+[ -n "$(heard "$first")" ] || press_in "$main" KP_Enter
+expect_heard_since "$first" "${headline//%1/54132167}"
 # The date as the window shows it, in the German formats Qt writes.
 first=$(heard_count)
 press_in "$main" Tab
@@ -122,7 +128,8 @@ done
 sleep "$(scaled_seconds 1)"
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" date || true
-[[ "$(heard "$first")" == "Today: 12/31/99 11:59:"*" PM" ]] || fail "Orca said for the date: $(heard "$first")"
+# (Orca 48 now and then leaves out the caption it said the first time.)
+[[ "$(heard "$first")" == *"12/31/99 11:59:"*" PM" ]] || fail "Orca said for the date: $(heard "$first")"
 first=$((first + 1))
 wait_out_double_press
 press_in "$main" Tab

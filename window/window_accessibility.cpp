@@ -16,8 +16,8 @@ namespace {
 
 // A label as Qt presents one, named by what it speaks at the moment of
 // asking; a caption also names the label it is the buddy of. What it speaks
-// is its text too: a screen reader may keep a name it has read (Orca 48
-// does, for "where am I"), but reads a text afresh.
+// is its text too: a screen reader may keep a name it has read, but reads a
+// text afresh (docs/screen-readers.md).
 class SpokenLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit SpokenLabel(FittedLabel *label) : QAccessibleWidget(label, QAccessible::StaticText) {}

@@ -86,12 +86,12 @@ QString StartFailureLine(const char *programName, const QString &fatal,
             .arg(program, reason, qEnvironmentVariable("QT_QPA_PLATFORM"), AvailablePlatforms(fatal));
     }
     //: Written to standard error when there is no display: %1 is the program's name (also in the command
-    //: at the end, kept as it is), %2 Qt's reason (in English), %3 and %4 the settings as they stand
+    //: xvfb-run -a %1, kept as it is), %2 Qt's reason (in English), %3 and %4 the settings as they stand
     static constexpr char NoDisplay[]
         = QT_TRANSLATE_NOOP("DisplayGuard",
                             "%1: no display to show its window on: %2 (DISPLAY=\"%3\", "
-                            "WAYLAND_DISPLAY=\"%4\"); start it from a desktop session, or under a "
-                            "virtual display such as xvfb-run -a %1");
+                            "WAYLAND_DISPLAY=\"%4\"); start it from a desktop session; under a virtual "
+                            "display such as xvfb-run -a %1 it runs unseen until Ctrl+C ends it");
     return Translated(translation, NoDisplay)
         .arg(program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
 }

@@ -70,9 +70,9 @@
         <translation>%1: pokretanje nije moguće: %2 (QT_QPA_PLATFORM=&quot;%3&quot;); dostupne platforme: %4</translation>
     </message>
     <message>
-        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session, or under a virtual display such as xvfb-run -a %1</source>
-        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command at the end, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
-        <translation>%1: nema zaslona na kojem bi se prikazao prozor: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); pokrenite program iz sesije radnog okruženja ili na virtualnom zaslonu, primjerice pomoću xvfb-run -a %1</translation>
+        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session; under a virtual display such as xvfb-run -a %1 it runs unseen until Ctrl+C ends it</source>
+        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command xvfb-run -a %1, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
+        <translation>%1: nema zaslona na kojem bi se prikazao prozor: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); pokrenite program iz sesije radnog okruženja; na virtualnom zaslonu, primjerice pomoću xvfb-run -a %1, radi nevidljivo dok ga Ctrl+C ne zaustavi</translation>
     </message>
     <message>
         <source>the screen&apos;s scale factor is %1</source>

@@ -70,9 +70,9 @@
         <translation>%1: nem indítható: %2 (QT_QPA_PLATFORM=&quot;%3&quot;); az elérhető platformok: %4</translation>
     </message>
     <message>
-        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session, or under a virtual display such as xvfb-run -a %1</source>
-        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command at the end, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
-        <translation>%1: nincs megjelenítő, amelyen az ablak megjelenhetne: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); indítsa el egy asztali munkamenetből vagy egy virtuális megjelenítőn, például az xvfb-run -a %1 paranccsal</translation>
+        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session; under a virtual display such as xvfb-run -a %1 it runs unseen until Ctrl+C ends it</source>
+        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command xvfb-run -a %1, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
+        <translation>%1: nincs megjelenítő, amelyen az ablak megjelenhetne: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); indítsa el egy asztali munkamenetből; virtuális megjelenítőn, például az xvfb-run -a %1 paranccsal, láthatatlanul fut, amíg a Ctrl+C le nem állítja</translation>
     </message>
     <message>
         <source>the screen&apos;s scale factor is %1</source>

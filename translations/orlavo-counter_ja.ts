@@ -70,9 +70,9 @@
         <translation>%1: 起動できません: %2 (QT_QPA_PLATFORM=&quot;%3&quot;)。利用できるプラットフォーム: %4</translation>
     </message>
     <message>
-        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session, or under a virtual display such as xvfb-run -a %1</source>
-        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command at the end, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
-        <translation>%1: ウィンドウを表示するディスプレイがありません: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;)。デスクトップセッションから、または xvfb-run -a %1 のような仮想ディスプレイ上で起動してください</translation>
+        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session; under a virtual display such as xvfb-run -a %1 it runs unseen until Ctrl+C ends it</source>
+        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command xvfb-run -a %1, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
+        <translation>%1: ウィンドウを表示するディスプレイがありません: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;)。デスクトップセッションから起動してください。xvfb-run -a %1 のような仮想ディスプレイ上では、Ctrl+C で終了するまで見えないまま動き続けます</translation>
     </message>
     <message>
         <source>the screen&apos;s scale factor is %1</source>

@@ -70,9 +70,9 @@
         <translation>%1: іске қосу мүмкін емес: %2 (QT_QPA_PLATFORM=&quot;%3&quot;); қолжетімді платформалар: %4</translation>
     </message>
     <message>
-        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session, or under a virtual display such as xvfb-run -a %1</source>
-        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command at the end, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
-        <translation>%1: терезені көрсететін дисплей жоқ: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); бағдарламаны жұмыс үстелі сеансынан немесе виртуалды дисплейде, мысалы, xvfb-run -a %1 арқылы іске қосыңыз</translation>
+        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session; under a virtual display such as xvfb-run -a %1 it runs unseen until Ctrl+C ends it</source>
+        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command xvfb-run -a %1, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
+        <translation>%1: терезені көрсететін дисплей жоқ: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); бағдарламаны жұмыс үстелі сеансынан іске қосыңыз; виртуалды дисплейде, мысалы, xvfb-run -a %1 арқылы, ол Ctrl+C тоқтатқанша көрінбей жұмыс істейді</translation>
     </message>
     <message>
         <source>the screen&apos;s scale factor is %1</source>

@@ -70,9 +70,9 @@
         <translation>%1: 시작할 수 없습니다: %2 (QT_QPA_PLATFORM=&quot;%3&quot;); 사용 가능한 플랫폼: %4</translation>
     </message>
     <message>
-        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session, or under a virtual display such as xvfb-run -a %1</source>
-        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command at the end, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
-        <translation>%1: 창을 표시할 디스플레이가 없습니다: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); 데스크톱 세션에서 실행하거나 xvfb-run -a %1 같은 가상 디스플레이에서 실행하십시오</translation>
+        <source>%1: no display to show its window on: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); start it from a desktop session; under a virtual display such as xvfb-run -a %1 it runs unseen until Ctrl+C ends it</source>
+        <extracomment>Written to standard error when there is no display: %1 is the program&apos;s name (also in the command xvfb-run -a %1, kept as it is), %2 Qt&apos;s reason (in English), %3 and %4 the settings as they stand</extracomment>
+        <translation>%1: 창을 표시할 디스플레이가 없습니다: %2 (DISPLAY=&quot;%3&quot;, WAYLAND_DISPLAY=&quot;%4&quot;); 데스크톱 세션에서 실행하십시오. xvfb-run -a %1 같은 가상 디스플레이에서는 Ctrl+C로 끝낼 때까지 보이지 않게 실행됩니다</translation>
     </message>
     <message>
         <source>the screen&apos;s scale factor is %1</source>

@@ -4,6 +4,9 @@
 
 #include "fitted_label.h"
 
+#include "focus_frame.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -103,7 +106,28 @@ QPoint FittedLabel::ContentsOrigin() const
 
 void FittedLabel::SetText(const QString &text)
 {
-    WithoutFocusPolicy([&] { setText(text); });
+    WithoutFocusPolicy([&] {
+        if (!m_speech) {
+            setText(text);
+            return;
+        }
+        // QLabel tells a screen reader of every new text as the label's new
+        // name, which a screen reader may say at once; this label's name is
+        // read when asked.
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *) {});
+        setText(text);
+        QAccessible::installUpdateHandler(previous);
+    });
+}
+
+void FittedLabel::SpeakAs(Speech speech)
+{
+    m_speech = std::move(speech);
+}
+
+QString FittedLabel::SpokenText() const
+{
+    return m_speech ? m_speech(text()) : text();
 }
 
 bool FittedLabel::event(QEvent *event)
@@ -270,4 +294,10 @@ void FittedLabel::paintEvent(QPaintEvent *)
     UpdateOverhang();
     QPainter painter(this);
     DrawShownText(painter, contentsRect());
+    // Only while the window has the keyboard: an inactive window looks as
+    // it always has.
+    if (hasFocus()) {
+        const QRect ink = CurrentFit().ink.translated(contentsRect().topLeft());
+        DrawFocusFrame(painter, UncoveredRect(*this), palette().color(foregroundRole()), ink.adjusted(-1, -1, 1, 1));
+    }
 }

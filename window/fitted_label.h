@@ -41,7 +41,15 @@ public:
     // The direction the text reads in as a paragraph; by default that of its
     // first letter with a direction. Where the line stands is the alignment's.
     void SetTextDirection(Qt::LayoutDirection direction);
-    Qt::LayoutDirection TextDirection() const { return m_textDirection; }
+
+    // What a screen reader hears for the label, worked out from its text
+    // when the screen reader asks: a label whose text changes every second
+    // then stays quiet as it changes, instead of having each new text
+    // announced as its new name. Without it the label speaks its text as
+    // QLabel does.
+    using Speech = std::function<QString(const QString &text)>;
+    void SpeakAs(Speech speech);
+    QString SpokenText() const;
 
     // Where the text may draw, in the parent's coordinates: free room around
     // the label that touches no other control. The text still stands against
@@ -94,6 +102,7 @@ private:
     QRect RoomInContents() const;
     QPoint ContentsOrigin() const; // the contents rectangle's top left, in the parent
 
+    Speech m_speech;
     std::optional<QRect> m_room;
     Qt::LayoutDirection m_textDirection = Qt::LayoutDirectionAuto;
     mutable Fit m_fit;

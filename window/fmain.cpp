@@ -4,28 +4,22 @@
 
 #include "fmain.h"
 
+#include "about_button.h"
 #include "figure_text.h"
 #include "fitted_label.h"
 #include "fonts.h"
-#include "messages.h"
 #include "pictures.h"
-#include "plural_count.h"
-#include "tick_schedule.h"
-#include "wayland_activation.h"
 #include "window_accessibility.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <memory>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -45,20 +39,9 @@ std::optional<QFont> FontFor(WindowLayout::FontRole role)
     return std::nullopt; // the window's own
 }
 
-// What a screen reader hears for the headline, `figure` as a voice reads it:
-// the headline has no caption, so its name carries the figure and what it counts.
-QString HeadlineName(const QString &figure)
+bool IsCaption(const WindowLayout::LabelPlace &place)
 {
-    //: What a screen reader says for the large figure: %1 is the number of seconds left until
-    //: 1 January 2000 (2000 is that year), in the user's digits and without group separators,
-    //: so that a voice reads one number. It is the first thing heard as the window appears.
-    //: Heard, never shown.
-    return fMain::tr("%1 seconds till 2000", nullptr, PluralCount(figure)).arg(figure);
-}
-
-bool IsFigure(const WindowLayout::LabelPlace &place)
-{
-    return place.captionIndex == WindowLayout::NoIndex && place.name != Countdown::LabelName::lToday;
+    return place.captionIndex != WindowLayout::NoIndex;
 }
 
 } // namespace
@@ -100,13 +83,23 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     sHours = m_labelsByName.value(Countdown::LabelName::sHours.toString());
     sDays = m_labelsByName.value(Countdown::LabelName::sDays.toString());
     sMonths = m_labelsByName.value(Countdown::LabelName::sMonths.toString());
-    // The figures are Tab stops, each read afresh by a screen reader when it
-    // comes to it; the headline has the focus first, so that the count is
-    // what a screen reader says as the window appears. Return and Enter go
-    // on to the window, which clicks the default button. Orca says
-    // nothing when a label's name changes, so the ticking stays silent to
-    // the last second, focused or not; the arrival message is what announces.
+    // The headline has the focus first, so that the count is what a screen
+    // reader says as the window appears; Tab goes on to the date line, then
+    // down the figures. Each is read as it is when the screen reader asks,
+    // and says nothing as it ticks (docs/screen-readers.md).
     lSeconds->setFocus();
+    setTabOrder(lSeconds, lToday);
+    setTabOrder(lToday, sSeconds);
+    // A voice reads a figure as one number only without its groups and
+    // padding zeros; the screen keeps both. The date is heard as shown.
+    for (FittedLabel *label : std::as_const(m_labelsByName)) {
+        if (label == lSeconds)
+            label->SpeakAs([](const QString &text) { return HeadlineName(Countdown::SpokenFigure(text)); });
+        else if (label == lToday)
+            label->SpeakAs([](const QString &text) { return text; });
+        else
+            label->SpeakAs([](const QString &text) { return Countdown::SpokenFigure(text); });
+    }
     // Each caption names its figure to a screen reader (labelled-by, label-for);
     // a caption's text has no mnemonic, so it takes no shortcut.
     for (const WindowLayout::LabelPlace &place : WindowLayout::Labels) {
@@ -115,7 +108,7 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     }
 
     // Made last, so that it lies above the ends of the figure rows it overlaps.
-    cmdAbout = new QPushButton(u"?"_s, this);
+    cmdAbout = new AboutButton(u"?"_s, this);
     cmdAbout->setObjectName(u"cmdAbout"_s);
     //: What a screen reader says for the "?" button, which shows the About message. Heard, never shown.
     cmdAbout->setAccessibleName(tr("About Orlavo Counter"));
@@ -145,9 +138,9 @@ FittedLabel *fMain::AddLabel(const WindowLayout::LabelPlace &place)
     if (const std::optional<QFont> own = FontFor(place.font))
         label->setFont(*own);
     label->setAutoFillBackground(place.opaque);
-    if (IsFigure(place))
+    if (!IsCaption(place))
         label->setFocusPolicy(Qt::TabFocus); // never by a click: the mouse user's focus stays
-    if (place.captionIndex != WindowLayout::NoIndex) {
+    if (IsCaption(place)) {
         Label1[place.captionIndex] = label;
         label->setProperty("index", place.captionIndex);
     } else {
@@ -233,14 +226,19 @@ bool fMain::event(QEvent *event)
 void fMain::keyPressEvent(QKeyEvent *event)
 {
     // Return and Enter that no child took click the default button, as in a
-    // dialog (the focused button takes them itself). They are handled as key
-    // presses, never as shortcuts: a screen reader sees every key press
-    // first and keeps its own keys, such as Orca's keypad Enter, while a
-    // shortcut acts before any key press exists.
+    // dialog (the focused button takes them itself). They are key presses,
+    // never shortcuts, so that a screen reader keeps its own keys
+    // (docs/screen-readers.md).
     const bool plain = event->modifiers() == Qt::NoModifier
         || (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         cmdAbout->click();
+        return;
+    }
+    // The desktop's quit key does what the close box does; Ctrl+Q where the
+    // desktop has none.
+    if (event->matches(QKeySequence::Quit) || event->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Q)) {
+        close();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -278,131 +276,4 @@ void fMain::ShowCentred()
 {
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
     show();
-}
-
-void fMain::Timer1_Timer()
-{
-    // Armed for the whole second, a tick can still find the wall clock in
-    // the second before, when the clock was set back a little meanwhile: that
-    // second's figures are on the screen already, so only wait out its rest.
-    const qint64 now = m_clock().toMSecsSinceEpoch();
-    if (Countdown::TickIsEarly(now, m_tickDueMs, m_timerPeriod)) {
-        Timer1->start(int(m_tickDueMs - now), m_tickDueMs);
-        return;
-    }
-    RefreshCountdown();
-    if (HasEnded())
-        return;
-    PaintChangesNow();
-    // Armed again once the pixels are out: a Qt timer rounds the wait up to
-    // whole milliseconds from when the event loop next waits, so the
-    // refresh's own arming would let the paint's fraction of a millisecond
-    // push the next tick past the second.
-    ArmTimer1();
-}
-
-void fMain::PaintChangesNow()
-{
-    // The labels whose text changed have asked for a paint, which Qt would
-    // deliver only after the event loop turns; deliver it now. It paints just
-    // those labels, and the backing store's flush sends their pixels over the
-    // X connection at once.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-}
-
-void fMain::cmdAbout_Click()
-{
-    const std::unique_ptr<QMessageBox> about(CreateAboutMessage(this));
-    about->exec();
-    RefreshCountdown();
-}
-
-void fMain::RefreshCountdown()
-{
-    if (HasEnded())
-        return;
-    const Countdown::RegionalSettings settings = m_settings();
-    // The date line reads in the direction of its formats' language, which
-    // need not be the window's: Persian digits and slashes alone would read
-    // left to right, the time before the date.
-    static_cast<FittedLabel *>(lToday)->SetTextDirection(settings.textDirection);
-    Countdown::RefreshWindow(*this, m_clock, settings);
-}
-
-void fMain::SetLabelText(QStringView labelName, const QString &text)
-{
-    FittedLabel *label = m_labelsByName.value(labelName.toString());
-    label->SetText(text);
-    if (label == lToday)
-        return;
-    // A voice reads the figure as one number only without its groups and
-    // padding zeros; the screen keeps both.
-    const QString spoken = Countdown::SpokenFigure(text);
-    label->setAccessibleName(label == lSeconds ? HeadlineName(spoken) : spoken);
-}
-
-QString fMain::LabelText(QStringView labelName) const
-{
-    return m_labelsByName.value(labelName.toString())->text();
-}
-
-void fMain::SetTimerPeriod(int milliseconds)
-{
-    m_timerPeriod = milliseconds;
-    ArmTimer1();
-}
-
-void fMain::ArmTimer1()
-{
-    if (m_timerPeriod <= 0) {
-        Timer1->stop();
-        return;
-    }
-    // Setting the period again keeps the phase: every tick is due on a whole
-    // multiple of the period on the wall clock, which also catches up with
-    // clock changes and resume from suspend within one period. The timer
-    // never fires before its due moment, so the tick lands on the second,
-    // not before it.
-    const qint64 now = m_clock().toMSecsSinceEpoch();
-    m_tickDueMs = Countdown::NextTickAt(now, m_timerPeriod);
-    Timer1->start(int(m_tickDueMs - now), m_tickDueMs);
-}
-
-void fMain::AnnounceArrival()
-{
-    // Ticks go on inside the message's own event loop; each after the target
-    // comes here again, and one message is all the user should get.
-    if (m_state != State::Counting)
-        return;
-    m_state = State::Arriving;
-    // On Wayland the message may take the focus only with a token asked for
-    // while this window still has it.
-    const QByteArray activationToken = ActivationTokenFrom(this);
-    hide();
-    const std::unique_ptr<QMessageBox> arrival(CreateArrivalMessage());
-    // Where stay-on-top does not hold (Wayland), the message asks for the eye.
-    arrival->show();
-    ActivateWithToken(arrival.get(), activationToken);
-    arrival->activateWindow();
-    QApplication::alert(arrival.get());
-    arrival->exec();
-    EndProgram(State::Arrived);
-}
-
-void fMain::ReportUnreadableMoment(const QString &text, const QString &localeName)
-{
-    qCritical("%s", qUtf8Printable(UnreadableMomentText(text, localeName)));
-    hide();
-    const std::unique_ptr<QMessageBox> message(CreateUnreadableMomentMessage(text, localeName));
-    message->exec();
-    EndProgram(State::Unreadable);
-}
-
-void fMain::EndProgram(State end)
-{
-    m_state = end;
-    Timer1->stop();
-    // Leaves every event loop, also a message box's; before the main loop
-    // has started, the caller of Form_Load sees HasEnded().
-    QCoreApplication::exit(ExitCode());
 }

@@ -77,6 +77,7 @@ private:
     fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settings);
     void AnnounceArrival() override;
     void RefreshCountdown();
+    void AnnounceLastSeconds();
     void ArmTimer1();
     // How far the program has come: counting, showing the arrival message,
     // or over, either after the arrival or for a moment it could not read.
@@ -96,4 +97,6 @@ private:
     qint64 m_tickDueMs = 0; // the wall-clock moment Timer1 is armed for
     State m_state = State::Counting;
     bool m_carriesEveryIconSize = false;
+    static constexpr int LastSecondsAnnounced = 10;
+    double m_lastSecondAnnounced = 0; // the figure of the last second said aloud, 0 before any
 };

@@ -6,7 +6,12 @@
 
 """Prints what Orca said, as its debug log records it: one utterance a line,
 from the utterance numbered FIRST on (counting from 0), with the line breaks
-inside an utterance shown as " / ".
+inside an utterance shown as " / ". An utterance counts only once Orca has
+handed it to speech-dispatcher: Orca logs every utterance it means to say,
+also when it has no speech at all. What Orca versions add in their own ways
+is left out: the role word of a label or a frame (Orca 43 says both, Orca
+48 the frame's only at first), an utterance's closing full stop, no-break
+spaces as other spaces; a push button is a "button" (Orca 48's word).
 Usage: heard.py ORCA_DEBUG_LOG [FIRST]"""
 import re
 import sys
@@ -17,31 +22,51 @@ import sys
 START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
 END = re.compile(r"^(.*)'( ?[{\[].*)?$")
 CONTINUATION = " " * 18
+# Orca's speech-dispatcher client, as it sends the utterance before it on;
+# it asks speech-dispatcher for the voice's settings as it does.
+SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH DISPATCHER: Speaking ")
+NOT_ANSWERED = "(exception occurred)"
 
 
 def utterances(lines):
-    current = None
+    """Yields each utterance with whether speech-dispatcher got it."""
+    current, pending = None, None
     for line in lines:
         line = line.rstrip("\n").rstrip("\r")
         if current is None:
+            if pending is not None and SPOKEN.match(line):
+                yield pending, NOT_ANSWERED not in line
+                pending = None
+                continue
             match = START.match(line)
             if not match:
                 continue
+            if pending is not None:
+                yield pending, False
             current, line = [], match.group(1)
         elif line.startswith(CONTINUATION):
             line = line[len(CONTINUATION):]
         end = END.match(line)
         current.append((end.group(1) if end else line).rstrip("\r"))
         if end:
-            yield " / ".join(current)
+            pending = " / ".join(current)
             current = None
+    if pending is not None:
+        yield pending, False
+
+
+def plain(utterance):
+    utterance = utterance.replace("\u00a0", " ").replace("\u202f", " ")
+    utterance = re.sub(r"\.$", "", utterance)
+    utterance = re.sub(r" (label|frame)$", "", utterance)
+    return re.sub(r" push button$", " button", utterance)
 
 
 def main():
     first = int(sys.argv[2]) if len(sys.argv) > 2 else 0
     try:
         with open(sys.argv[1], encoding="utf-8", errors="replace") as log:
-            heard = list(utterances(log))
+            heard = [plain(utterance) for utterance, spoken in utterances(log) if spoken]
     except FileNotFoundError:
         heard = []
     for utterance in heard[first:]:

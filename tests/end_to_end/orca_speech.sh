@@ -8,8 +8,10 @@
 # libao's all go to that private home.
 #
 # Orca speaks through speech-dispatcher and espeak-ng into libao's null
-# driver, so nothing is heard; its debug log keeps every utterance, and
-# heard.py reads them back.
+# driver, so nothing is heard; its debug log keeps every utterance and
+# whether speech-dispatcher took it, and heard.py reads back those it took.
+# speech-dispatcher will not start in a locale the system lacks, and a fresh
+# system has none but C.UTF-8: the tests make their own (generate_locales).
 #
 # Sets  orca_log      Orca's debug log (start_orca)
 #       private_orca  the command that starts Orca apart, empty where none can
@@ -61,18 +63,35 @@ CONF
     echo "default_driver=null" >"$HOME/.libao"
 }
 
+# Makes the glibc locales named ("en_US" for en_US.UTF-8) for whatever this
+# session starts from now on, in the scratch folder, whichever the system has.
+generate_locales() {
+    export LOCPATH=$work/locales
+    mkdir -p "$LOCPATH"
+    local name
+    for name in "$@"; do
+        localedef -i "$name" -f UTF-8 "$LOCPATH/$name.UTF-8" >"$work/localedef.out" 2>&1 \
+            || fail "no $name.UTF-8 locale: $(cat "$work/localedef.out")"
+    done
+}
+
 # Turns the desktop's screen reader setting on, as the user would, so that
-# programs started from now on offer their accessibility; starts Orca and
-# waits until it says it is on.
+# programs started from now on offer their accessibility; starts Orca, in
+# American English, and waits until it says, out loud, that it is on.
 start_orca() {
     orca_log=$work/orca.log
     write_orca_settings
+    generate_locales en_US de_DE
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null \
         || fail "the accessibility bus did not start"
     [ ${#private_orca[@]} -gt 0 ] || fail "no process namespace for Orca"
-    run_in_background "${private_orca[@]}" orca --debug-file "$orca_log" >"$work/orca.out" 2>&1
-    wait_until 15 heard_so_far_is "Screen reader on." || fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
+    run_in_background "${private_orca[@]}" env LANG=en_US.UTF-8 LANGUAGE=en orca --debug-file "$orca_log" \
+        >"$work/orca.out" 2>&1
+    wait_until 15 heard_so_far_is "Screen reader on" && return 0
+    grep -q "SPEECH OUTPUT: 'Screen reader on." "$orca_log" 2>/dev/null \
+        && fail "Orca has no speech: speech-dispatcher did not take what it said: $(grep 'SPEECH:' "$orca_log" | tail -n 3) $(cat "$work/orca.out")"
+    fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
 }
 
 # Everything Orca has said, one utterance a line, from utterance $1 (0 is the first).
@@ -129,13 +148,13 @@ $expected"
 }
 
 # Checks that utterance $1 is a figure of the seconds to go, "$3N$4" (by
-# default the headline's "N seconds till 2000 label."), and that N is the
+# default the headline's "N seconds till 2000"), and that N is the
 # figure the program showed as Orca read it: the seconds to go from a
 # ticking start $to_go s before the target when the program was started at
 # $2 (date +%s.%N), give or take a second for the start-up and for Orca's
 # reading. A copy Orca kept from before is off by the seconds since.
 count_heard_is_current() {
-    local utterance=$1 started=$2 before=${3:-} after=${4:- seconds till 2000 label.} figure now
+    local utterance=$1 started=$2 before=${3:-} after=${4- seconds till 2000} figure now
     now=$(date +%s.%N)
     [ "$(wc -l <<<"$utterance")" -eq 1 ] || fail "Orca said more than the count: $utterance"
     figure=${utterance#"$before"}

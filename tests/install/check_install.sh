@@ -48,4 +48,16 @@ for size_and_source in 48:16 64:32 128:32 256:32; do
     [ "$different" = 0 ] || { echo "FAIL: the $size px icon differs from the picture in $different pixels" >&2; exit 1; }
 done
 
+# The manual page reads in a terminal of 80 columns, as man lays it out,
+# and groff finds no fault in its markup.
+manual=$usr/share/man/man1/orlavo-counter.1
+markup=$(groff -man -ww -z "$manual" 2>&1)
+[ -z "$markup" ] || { echo "FAIL: groff: $markup" >&2; exit 1; }
+widest=$(MANWIDTH=80 MAN_KEEP_FORMATTING= man -l "$manual" 2>/dev/null | wc -L)
+[ "$widest" -le 80 ] || {
+    echo "FAIL: the manual page is $widest columns wide at MANWIDTH=80:" >&2
+    MANWIDTH=80 man -l "$manual" 2>/dev/null | awk -v w="$widest" 'length >= w' >&2
+    exit 1
+}
+
 echo "PASS: install layout"

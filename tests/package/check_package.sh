@@ -5,9 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Checks the built .deb as a user meets it: a software centre's catalogue keeps
-# its component; apt installs it; the package's own autopkgtest (debian/tests)
-# runs the installed program on a virtual desktop; purging it leaves none of
-# its files behind.
+# its component; apt installs it over an older build; the package's own
+# autopkgtest (debian/tests) runs the installed program on a virtual desktop;
+# purging it leaves none of its files behind.
 # Needs root and changes the machine (CI runs it after scripts/package).
 # Usage: check_package.sh DEB [SCREENSHOT_FOLDER]
 set -euo pipefail
@@ -38,12 +38,22 @@ mapfile -t folders < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep '/$' | sed
 id=$(basename "$(ls "$work"/root/usr/share/metainfo/*.metainfo.xml)" .metainfo.xml)
 bash "$here/compose_keeps_component.sh" "$work/root" "$id"
 
-# apt would leave a package of the same version as it is.
 if is_installed; then
     "${apt_get[@]}" purge orlavo-counter >/dev/null
 fi
+# Installed over an older build, as a user who built one before does; the
+# older one here is this package as every build was versioned before.
+version=$(dpkg-deb -f "$deb" Version)
+dpkg --compare-versions "$version" gt 9999.9999.9999 \
+    || fail "version $version is not above 9999.9999.9999: apt would keep an older build installed"
+dpkg-deb -R "$deb" "$work/older"
+sed -i 's/^Version: .*/Version: 9999.9999.9999/' "$work/older/DEBIAN/control"
+dpkg-deb -b --root-owner-group "$work/older" "$work/older.deb" >/dev/null
+"${apt_get[@]}" install "$work/older.deb" >"$work/apt.log" 2>&1 || fail "apt-get install (older): $(cat "$work/apt.log")"
 "${apt_get[@]}" install "$deb" >"$work/apt.log" 2>&1 || fail "apt-get install: $(cat "$work/apt.log")"
 is_installed || fail "orlavo-counter is not installed after apt-get install"
+installed=$(dpkg-query -W -f='${Version}' orlavo-counter)
+[ "$installed" = "$version" ] || fail "apt-get install left $installed in place of $version: $(cat "$work/apt.log")"
 for file in "${files[@]}"; do
     [ -e "$file" ] || fail "$file is not installed"
 done

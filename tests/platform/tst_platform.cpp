@@ -146,7 +146,7 @@ private slots:
             << QByteArray()
             << Held{{QtWarningMsg, "qt.qpa.xcb", u"could not connect to display :4093"_s}, foundButFailed}
             << QStringList{u"prog: no display to show its window on: could not connect to display :4093 ("_s,
-                           u"xvfb-run -a prog"_s};
+                           u"xvfb-run -a prog it runs unseen until Ctrl+C ends it"_s};
         QTest::newRow("misspelt platform")
             << QByteArray("xbc")
             << Held{{QtWarningMsg, "qt.qpa.plugin", u"Could not find the Qt platform plugin \"xbc\" in \"\""_s}}

@@ -84,6 +84,9 @@ QString ProgramsWords(const QString &locale, const QString &english)
 {
     qputenv("LANGUAGE", locale.toUtf8());
     qputenv("LANG", "en_US.UTF-8");
+    // Package builds set LC_ALL=C.UTF-8, whose C would give the English words.
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
     const std::unique_ptr<QTranslator> translation = LoadTranslation(UserLanguages());
     const QString words
         = translation ? translation->translate("DesktopFiles", english.toUtf8().constData()) : QString();

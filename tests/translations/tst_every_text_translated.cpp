@@ -11,6 +11,7 @@
 #include "second_alarm.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDateTime>
 #include <QLabel>
 #include <QRegularExpression>
@@ -93,7 +94,8 @@ private slots:
             words << WordsOf(child);
         QVERIFY2(Untranslated(words).isEmpty(), qPrintable(Untranslated(words).join(u" | "_s)));
         // The headline's name carries its figure into the translation.
-        QVERIFY2(window.lSeconds->accessibleName().contains(u"54"_s), qPrintable(window.lSeconds->accessibleName()));
+        const QString headline = QAccessible::queryAccessibleInterface(window.lSeconds)->text(QAccessible::Name);
+        QVERIFY2(headline.contains(u"54"_s), qPrintable(headline));
     }
 
     void messages_data()

@@ -150,9 +150,8 @@ private slots:
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->autoFillBackground(), opaque);
         QCOMPARE(int(label->alignment()), alignment);
-        // The figures are Tab stops, where a screen reader reads them afresh.
-        const bool isFigure = index < 0 && name != u"lToday"_s;
-        QCOMPARE(label->focusPolicy(), isFigure ? Qt::TabFocus : Qt::NoFocus);
+        // The date and the figures are Tab stops, where a screen reader reads them afresh.
+        QCOMPARE(label->focusPolicy(), index < 0 ? Qt::TabFocus : Qt::NoFocus);
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
 

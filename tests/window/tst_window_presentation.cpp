@@ -286,9 +286,12 @@ private slots:
             QCOMPARE(labelFor.size(), 1);
             QCOMPARE(labelFor.first().first, named(figure));
             // Linked without a shortcut, so no key but Tab takes the focus to a label.
-            QCOMPARE(figure->focusPolicy(), figure == window.lToday ? Qt::NoFocus : Qt::TabFocus);
+            QCOMPARE(figure->focusPolicy(), Qt::TabFocus);
         }
         QVERIFY(named(window.lSeconds)->relations(QAccessible::Label).isEmpty());
+        // The date line is heard as shown.
+        QCOMPARE(named(window.lToday)->text(QAccessible::Name), window.lToday->text());
+        QCOMPARE(named(window.lToday)->role(), QAccessible::StaticText);
     }
 
     // What a screen reader gets for each figure, by name and by any text
@@ -329,22 +332,29 @@ private slots:
         QCOMPARE(window.lSeconds->text().size(), 12 + 3 * separator.size());
     }
 
-    // Tab goes from the headline, where the focus starts, through the figure
-    // lines in screen order to the button and round again.
+    // Tab goes from the headline, where the focus starts, to the date line,
+    // through the figure lines in screen order to the button and round
+    // again; Shift+Tab the other way.
     void tabVisitsTheFigures()
     {
         fMain window(TestSupport::FixedClock(), Locale(u"en_US"_s));
         window.Form_Load();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        const QList<QWidget *> order{window.lSeconds, window.sSeconds, window.sMinutes, window.sHours,
-                                     window.sDays,    window.sMonths,  window.cmdAbout, window.lSeconds};
+        const QList<QWidget *> order{window.lSeconds, window.lToday,  window.sSeconds, window.sMinutes, window.sHours,
+                                     window.sDays,    window.sMonths, window.cmdAbout, window.lSeconds};
         QList<QWidget *> visited{QApplication::focusWidget()};
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget();
         }
         QCOMPARE(visited, order);
+        QList<QWidget *> back{QApplication::focusWidget()};
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(QApplication::focusWidget());
+        }
+        QCOMPARE(back, order);
         // Shown, focused and given new figures, no label keeps the text
         // document QLabel makes for selecting, which costs a layout at every
         // change and at start-up.

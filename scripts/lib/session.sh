@@ -74,13 +74,19 @@ wait_until() {
 start_xvfb() {
     local file
     file=$(mktemp "$work/display.XXXXXX")
-    run_in_background Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$file" >/dev/null 2>&1
-    wait_until 5 test -s "$file" || { echo "Xvfb did not start" >&2; return 1; }
+    run_in_background Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$file" >/dev/null 2>"$file.err"
+    # A busy machine can take many seconds; an Xvfb that ended says why.
+    wait_until 20 named_or_ended "$file" "$(tail -n1 "$work/process-groups")"
+    test -s "$file" || { echo "Xvfb did not start: $(tail -n 5 "$file.err")" >&2; return 1; }
     DISPLAY=":$(head -n1 "$file")"
     export DISPLAY
     # Xvfb names its display once it listens; a client may still be turned
     # away for a moment while a server that had the number before goes.
     wait_until 5 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb on $DISPLAY takes no clients" >&2; return 1; }
+}
+
+named_or_ended() {
+    test -s "$1" || ! kill -0 "$2" 2>/dev/null
 }
 
 # libfaketime's multi-threaded library, for LD_PRELOAD. Run it with

@@ -60,7 +60,15 @@ expect_heard_for_key "$main" Return "alert About Orlavo Counter" \
     "Orlavo Counter / Idrisel, Pellmoor, Netherlands / orlavo@pellmoor.example" "OK button"
 about=$(wait_for_window "About Orlavo Counter" 3)
 screenshot screen-reader-about
-expect_heard_for_key "$about" Return "Counting till 2000" "54132167 seconds till 2000"
+# Qt holds each key for the screen reader, and where Orca is slow to answer
+# (a busy machine) it frees no key whose window has gone: the release comes
+# once the message has.
+first=$(heard_count)
+wait_until 2 takes_focus "$about" || fail "the About message did not take the focus"
+xdotool keydown Return
+wait_until 3 no_window_named "About Orlavo Counter" || fail "Return did not close the About message"
+xdotool keyup Return
+expect_heard_since "$first" "Counting till 2000" "54132167 seconds till 2000"
 close_window "$main"
 expect_exit 5 0
 

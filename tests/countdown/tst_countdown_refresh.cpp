@@ -244,8 +244,10 @@ private slots:
         QCOMPARE(DigitScripts(window.Figures().join(u' ')), DigitScripts(window.today));
         QCOMPARE(DigitScripts(window.today).size(), 1);
         const QString separator = locale.groupSeparator();
+        QLocale ungrouped = locale; // each group of three whole, as the figure writes it
+        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
         QCOMPARE(window.labels[u"sSeconds"_s],
-                 locale.toString(54) + separator + locale.toString(132) + separator + locale.toString(167));
+                 ungrouped.toString(54) + separator + ungrouped.toString(132) + separator + ungrouped.toString(167));
         for (const QString &text : std::as_const(window.labels))
             QVERIFY2(StrayFormatLetters(text, settings).isEmpty(), qPrintable(text));
 

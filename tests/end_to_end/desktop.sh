@@ -256,6 +256,12 @@ no_window_named() {
     [ "$(visible_windows_named "$1")" -eq 0 ]
 }
 
+# The name AT-SPI gives a push button's role: "push button" in Debian 12's
+# at-spi2-core, "button" in Debian 13's.
+push_button_role() {
+    /usr/bin/python3 -c 'import pyatspi; from gi.repository import Atspi; print(Atspi.role_get_name(pyatspi.ROLE_PUSH_BUTTON))'
+}
+
 program_has_ended() {
     ! kill -0 "$program_pid" 2>/dev/null
 }

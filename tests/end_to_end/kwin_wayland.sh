@@ -100,7 +100,7 @@ window_area=$(awk -v s="$scale" 'BEGIN { print int(304 * s) * int(154 * s) }')
 source "$here/nested_desktop.sh"
 
 activated() {
-    grep -q -- '-> xdg_activation_v1@[0-9]*\.activate(' "$work/err"
+    grep -q -- '-> xdg_activation_v1[@#][0-9]*\.activate(' "$work/err"
 }
 
 x_windows_counting() {
@@ -131,12 +131,12 @@ if [ "$x_programs" = enlarging ]; then
     # grants none to a window without the focus and the user's last input).
     start_program "$(moment_before_2000 4)" LC_ALL=en_US.UTF-8 WAYLAND_DEBUG=1
     wait_until 10 activated || fail "the arrival message was not activated: $(grep -i activation "$work/err" | head)"
-    token=$(grep -o 'xdg_activation_token_v1@[0-9]*\.done("[^"]*")' "$work/err" | head -n1 | sed 's/.*done("\(.*\)")/\1/')
+    token=$(grep -o 'xdg_activation_token_v1[@#][0-9]*\.done("[^"]*")' "$work/err" | head -n1 | sed 's/.*done("\(.*\)")/\1/')
     case "$token" in
     "" | not-granted*) fail "KWin granted the counting window no token: \"$token\"" ;;
     esac
-    grep -q -- "-> xdg_activation_v1@[0-9]*\\.activate(\"$token\", wl_surface@[0-9]*)" "$work/err" \
-        || fail "the message was not activated with KWin's token: $(grep -o -- '-> xdg_activation_v1@[0-9]*\.activate(.*)' "$work/err")"
+    grep -q -- "-> xdg_activation_v1[@#][0-9]*\\.activate(\"$token\", wl_surface[@#][0-9]*)" "$work/err" \
+        || fail "the message was not activated with KWin's token: $(grep -o -- '-> xdg_activation_v1[@#][0-9]*\.activate(.*)' "$work/err")"
     end_program
 fi
 echo "PASS: KWin, X programs $x_programs, scale $scale"

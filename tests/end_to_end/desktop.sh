@@ -13,6 +13,10 @@
 #          desktop                the desktop started: openbox, mutter, xfwm4 or wayland
 #          program_pid            the program started by start_program
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session.sh"
+# Qt 6.8 asks the desktop portal as it starts and, when the test's session
+# does not answer before the program ends, leaves the call behind, a leak
+# the sanitizers would count: the desktops here have no portal to ask.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 
 fail() {
     echo "FAIL: $*" >&2

@@ -47,6 +47,15 @@ end_program() {
 # activated with it.
 start_program "1999-12-31 23:59:57" LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
 wait_until 10 activated || fail "the arrival message was not activated: $(grep -i activation "$work/err" | head)"
+# The first token answered is the one asked for on the counting window's
+# behalf; Qt 6.8's own activation of the message, with a token of its own
+# asking, may come before the program's.
+first_token_activated() {
+    local first
+    first=$(grep -o 'xdg_activation_token_v1[@#][0-9]*\.done("[^"]*")' "$work/err" | head -n1 | sed 's/.*done("\(.*\)")/\1/')
+    [ -n "$first" ] && [ -n "$(sent "xdg_activation_v1[@#][0-9]*\\.activate(\"$first\", wl_surface[@#][0-9]*)")" ]
+}
+wait_until 5 first_token_activated || true
 end_program
 requested=$(sent 'xdg_activation_token_v1[@#][0-9]*\.set_surface(wl_surface[@#][0-9]*)' | grep -o 'wl_surface[@#][0-9]*' | head -n1)
 [ -n "$requested" ] || fail "no token was asked for on a window's behalf"
@@ -75,7 +84,12 @@ gone_at=$(grep -n -- "-> $requested\\.destroy()" "$work/err" | head -n1 | cut -d
 start_program "2001-01-01 00:00:00" LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 \
     XDG_ACTIVATION_TOKEN=launcher-token-1
 wait_until 10 activated || fail "the late arrival message was not activated: $(grep -i activation "$work/err" | head)"
-end_program
-[ -n "$(sent 'xdg_activation_v1[@#][0-9]*\.activate("launcher-token-1", wl_surface[@#][0-9]*)')" ] \
+# Qt 6.8 also activates the message itself, with a token of its own asking,
+# which may come first.
+activated_with_launcher_token() {
+    [ -n "$(sent 'xdg_activation_v1[@#][0-9]*\.activate("launcher-token-1", wl_surface[@#][0-9]*)')" ]
+}
+wait_until 5 activated_with_launcher_token \
     || fail "the launcher's token was not used: $(sent 'xdg_activation_v1[@#][0-9]*\.activate(.*)')"
+end_program
 echo "PASS: activation on native Wayland"

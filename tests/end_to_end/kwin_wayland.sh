@@ -117,6 +117,10 @@ else
     awk -v x=$((left + right)) -v y=$((top + bottom)) -v w="$output_width" \
         'BEGIN { exit !((x - w) ^ 2 <= 64 && (y - 1200) ^ 2 <= 64) }' \
         || fail "the window is not centred: its face spans $left,$top to $right,$bottom on ${output_width}x1200"
+    # Told the scale as Xft.dpi, the window still offers its icon once at
+    # each of its own sizes.
+    icon=$(/usr/bin/python3 "$here/pictures_shown.py" icons \
+        "$(xdotool search --name '^Counting till 2000$' | head -n1)") || fail "window icon: $icon"
 fi
 end_program
 echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
@@ -135,7 +139,12 @@ if [ "$x_programs" = enlarging ]; then
     case "$token" in
     "" | not-granted*) fail "KWin granted the counting window no token: \"$token\"" ;;
     esac
-    grep -q -- "-> xdg_activation_v1[@#][0-9]*\\.activate(\"$token\", wl_surface[@#][0-9]*)" "$work/err" \
+    # Qt 6.8 also activates the message itself, with a token KWin refuses
+    # it, which may come first.
+    activated_with_token() {
+        grep -q -- "-> xdg_activation_v1[@#][0-9]*\\.activate(\"$token\", wl_surface[@#][0-9]*)" "$work/err"
+    }
+    wait_until 5 activated_with_token \
         || fail "the message was not activated with KWin's token: $(grep -o -- '-> xdg_activation_v1[@#][0-9]*\.activate(.*)' "$work/err")"
     end_program
 fi

@@ -20,10 +20,11 @@ inline constexpr QStringView UmmAlQura = u"islamic-umalqura";
 
 // The calendar that the locale's region writes its dates in, as CLDR's
 // calendar preference puts first: the Buddhist one in Thailand, the Persian
-// one in Iran and Afghanistan, Umm al-Qura in Saudi Arabia, the Gregorian one
-// everywhere else. Asked of the region alone, as ICU does, without ICU: its
-// first answer costs half a millisecond, which a Gregorian locale should not
-// pay (a test holds this table to ICU's answer for every region Qt knows).
+// one in Iran and Afghanistan, Umm al-Qura or the Gregorian one in Saudi
+// Arabia by the CLDR version, the Gregorian one everywhere else. Asked of the
+// region alone, as ICU does, and of ICU only for those four regions: its
+// first answer costs half a millisecond, which the other regions should not
+// pay (a test holds this to ICU's answer for every region Qt knows).
 QString DefaultCalendarOf(QLocale::Territory region);
 
 // The locale whose date and time formats the system's settings have: that

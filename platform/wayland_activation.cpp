@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformnativeinterface.h> // a window's surface has no public API
 
 #if ORLAVO_WAYLAND_ACTIVATION
 #include "xdg-activation-v1-client-protocol.h"
@@ -38,10 +38,52 @@ bool OnWayland()
     return QGuiApplication::platformName().startsWith(u"wayland");
 }
 
+// The compositor's connection and the seat and serial of the user's last
+// input: public since Qt 6.5, from Qt's Wayland plugin by name before.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+QNativeInterface::QWaylandApplication *WaylandApplication()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QWaylandApplication>();
+}
+
+wl_display *Display()
+{
+    auto *wayland = WaylandApplication();
+    return wayland ? wayland->display() : nullptr;
+}
+
+wl_seat *LastInputSeat()
+{
+    auto *wayland = WaylandApplication();
+    return wayland ? wayland->lastInputSeat() : nullptr;
+}
+
+uint32_t LastInputSerial()
+{
+    auto *wayland = WaylandApplication();
+    return wayland ? wayland->lastInputSerial() : 0;
+}
+#else
 void *Resource(const char *name)
 {
     return QGuiApplication::platformNativeInterface()->nativeResourceForIntegration(name);
 }
+
+wl_display *Display()
+{
+    return static_cast<wl_display *>(Resource("wl_display"));
+}
+
+wl_seat *LastInputSeat()
+{
+    return static_cast<wl_seat *>(Resource("wl_seat"));
+}
+
+uint32_t LastInputSerial()
+{
+    return uint32_t(reinterpret_cast<quintptr>(Resource("serial")));
+}
+#endif
 
 wl_surface *SurfaceOf(QWidget *widget)
 {
@@ -58,7 +100,7 @@ class Activation {
 public:
     Activation()
     {
-        m_display = static_cast<wl_display *>(Resource("wl_display"));
+        m_display = Display();
         if (!m_display)
             return;
         m_queue = wl_display_create_queue(m_display);
@@ -91,8 +133,8 @@ public:
         xdg_activation_token_v1_add_listener(request, &TokenListener, &token);
         // The user's last input (a key press or click in `surface`), which
         // tells the compositor the request comes from the user's own window.
-        if (auto *seat = static_cast<wl_seat *>(Resource("wl_seat")))
-            xdg_activation_token_v1_set_serial(request, uint32_t(reinterpret_cast<quintptr>(Resource("serial"))), seat);
+        if (wl_seat *seat = LastInputSeat())
+            xdg_activation_token_v1_set_serial(request, LastInputSerial(), seat);
         xdg_activation_token_v1_set_surface(request, surface);
         xdg_activation_token_v1_set_app_id(request, qUtf8Printable(QGuiApplication::desktopFileName()));
         xdg_activation_token_v1_commit(request);

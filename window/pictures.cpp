@@ -48,12 +48,19 @@ public:
         return QPixmap::fromImage(Enlarged(source, side));
     }
 
-    // Qt asks for `size` in device pixels already.
+    // The clock face only ever goes to the window system, which takes each
+    // picture at its pixel size: the listed size is drawn, whatever a scaled
+    // screen's ratio (told by Xft.dpi under X). Qt 6.4 gives the size here
+    // in device pixels, which would offer 32, 64, 96, 128, 256 and 256 again
+    // at 2; Qt 6.8 gives it in the icon's own.
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        QPixmap drawn = pixmap(size, mode, state);
-        drawn.setDevicePixelRatio(scale);
-        return drawn;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        return pixmap(scale > 0 ? (QSizeF(size) / scale).toSize() : size, mode, state);
+#else
+        Q_UNUSED(scale);
+        return pixmap(size, mode, state);
+#endif
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -69,8 +76,14 @@ public:
         return sizes;
     }
 
-    QString key() const override { return u"orlavo-clock-face"_s; }
-    QIconEngine *clone() const override { return new ClockFaceEngine(*this); }
+    QString key() const override
+    {
+        return u"orlavo-clock-face"_s;
+    }
+    QIconEngine *clone() const override
+    {
+        return new ClockFaceEngine(*this);
+    }
 
 private:
     QList<int> m_sizes;

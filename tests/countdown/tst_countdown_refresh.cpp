@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 using TestSupport::FixedClock;
 using TestSupport::RecordingWindow;
 using TestSupport::SettingsFor;
+using TestSupport::WithAmPmGap;
 using TestSupport::WorkedExample;
 
 namespace {
@@ -150,7 +151,7 @@ private slots:
     {
         RecordingWindow window;
         RefreshWindow(window, FixedClock(WorkedExample), SettingsFor(u"en_US"_s));
-        QCOMPARE(window.today, u"4/14/98 11:17:13 AM"_s);
+        QCOMPARE(window.today, WithAmPmGap(u"4/14/98 11:17:13 AM"_s));
         QCOMPARE(window.orlavoday, u"01/01/2000 00:00:00"_s);
         QCOMPARE(window.labels[u"lToday"_s], window.today);
         QCOMPARE(window.writeOrder,
@@ -206,10 +207,10 @@ private slots:
         RegionalSettings named = SettingsFor(u"en_US"_s);
         named.shortDateFormat = u"d MMMM yyyy"_s;
         RefreshWindow(window, clock, named);
-        QCOMPARE(window.today, u"14 March 1998 11:17:13 AM"_s);
+        QCOMPARE(window.today, WithAmPmGap(u"14 March 1998 11:17:13 AM"_s));
         named.locale = QLocale(u"de_DE"_s);
         RefreshWindow(window, clock, named);
-        QCOMPARE(window.today, u"14 März 1998 11:17:13 AM"_s);
+        QCOMPARE(window.today, WithAmPmGap(u"14 März 1998 11:17:13 AM"_s));
         QVERIFY2(window.unreadableText.isEmpty(), qPrintable(window.unreadableText));
         QCOMPARE(window.labels[u"sMonths"_s], u"22"_s);
     }
@@ -244,8 +245,10 @@ private slots:
         QCOMPARE(DigitScripts(window.Figures().join(u' ')), DigitScripts(window.today));
         QCOMPARE(DigitScripts(window.today).size(), 1);
         const QString separator = locale.groupSeparator();
+        QLocale ungrouped = locale; // each group of three whole, as the figure writes it
+        ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
         QCOMPARE(window.labels[u"sSeconds"_s],
-                 locale.toString(54) + separator + locale.toString(132) + separator + locale.toString(167));
+                 ungrouped.toString(54) + separator + ungrouped.toString(132) + separator + ungrouped.toString(167));
         for (const QString &text : std::as_const(window.labels))
             QVERIFY2(StrayFormatLetters(text, settings).isEmpty(), qPrintable(text));
 

@@ -106,15 +106,17 @@ private slots:
         QFETCH(QLocale, locale);
         const RegionalSettings settings = RegionalSettings::FromLocale(locale);
         const QString separator = locale.groupSeparator();
-        const QString zero = locale.toString(0);
-        QCOMPARE(FormatFigure(54132167, HeadlinePattern, settings),
-                 zero + zero + zero + separator + zero + locale.toString(54) + separator + locale.toString(132)
-                     + separator + locale.toString(167));
-        QCOMPARE(FormatFigure(-31622400, FigurePattern, settings),
-                 locale.toString(-31) + separator + locale.toString(622) + separator + locale.toString(400));
-        // What a voice reads: the number as the locale writes it without groups.
+        // Each group of three written whole: a locale whose own groups are
+        // smaller (tok_001 groups 132 as 1 32) must not split it again.
         QLocale ungrouped = locale;
         ungrouped.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString zero = ungrouped.toString(0);
+        QCOMPARE(FormatFigure(54132167, HeadlinePattern, settings),
+                 zero + zero + zero + separator + zero + ungrouped.toString(54) + separator + ungrouped.toString(132)
+                     + separator + ungrouped.toString(167));
+        QCOMPARE(FormatFigure(-31622400, FigurePattern, settings),
+                 ungrouped.toString(-31) + separator + ungrouped.toString(622) + separator + ungrouped.toString(400));
+        // What a voice reads: the number as the locale writes it without groups.
         for (const qint64 value : {qint64(54132167), qint64(1000), qint64(1), qint64(0), qint64(-31622400)}) {
             QCOMPARE(SpokenFigure(FormatFigure(value, HeadlinePattern, settings)), ungrouped.toString(value));
             QCOMPARE(SpokenFigure(FormatFigure(value, FigurePattern, settings)), ungrouped.toString(value));

@@ -27,7 +27,8 @@ using TestSupport::WorkedExample;
 
 namespace {
 
-// The eleven locales Qt knows whose region writes another calendar.
+// Eleven locales whose region writes, or wrote in an earlier CLDR version,
+// another calendar.
 const QStringList CalendarLocales{u"th_TH"_s,  u"ar_SA"_s,  u"fa_IR"_s,      u"fa_AF"_s,  u"ps_AF"_s,     u"mzn_IR"_s,
                                   u"lrc_IR"_s, u"ckb_IR"_s, u"az_Arab_IR"_s, u"sdh_IR"_s, u"uz_Arab_AF"_s};
 
@@ -41,6 +42,17 @@ QString IcuCalendarOf(const QByteArray &icuName)
     const QString calendar = U_SUCCESS(status) && first ? QString::fromLatin1(first) : QString();
     uenum_close(calendars);
     return calendar;
+}
+
+// The settings of `localeName` with Saudi Arabia's dates in Umm al-Qura,
+// which CLDR 43 and later no longer put first there: the program still has
+// to write and read that calendar for the older data.
+RegionalSettings CalendarSettingsFor(const QString &localeName)
+{
+    RegionalSettings settings = SettingsFor(localeName);
+    if (settings.locale.territory() == QLocale::SaudiArabia)
+        settings.calendar = CalendarName::UmmAlQura.toString();
+    return settings;
 }
 
 void AddCalendarLocaleRows()
@@ -100,7 +112,11 @@ private slots:
                 otherCalendars
                     << QLocale(locale).name().replace(u"az_IR"_s, u"az_Arab_IR"_s).replace(u"uz_AF"_s, u"uz_Arab_AF"_s);
         }
-        QCOMPARE(otherCalendars.size(), CalendarLocales.size());
+        // The rows below are such locales (Qt 6.8 knows a few more, bgn_IR among them).
+        for (const QString &name : CalendarLocales) {
+            if (IcuCalendarOf(detail::IcuLocaleName(QLocale(name))) != CalendarName::Gregorian)
+                QVERIFY2(otherCalendars.contains(name), qPrintable(name));
+        }
         for (int region = QLocale::AnyTerritory + 1; region <= QLocale::LastTerritory; ++region) {
             const auto territory = QLocale::Territory(region);
             const QByteArray icuName = "und_" + QLocale::territoryToCode(territory).toLatin1();
@@ -141,7 +157,7 @@ private slots:
         QFETCH(QString, localeName);
         QFETCH(QString, calendar);
         QFETCH(QString, today);
-        const RegionalSettings settings = SettingsFor(localeName);
+        const RegionalSettings settings = CalendarSettingsFor(localeName);
         QCOMPARE(settings.calendar, calendar);
         RecordingWindow window;
         RefreshWindow(window, FixedClock(WorkedExample), settings);
@@ -160,7 +176,7 @@ private slots:
     void readsBackThroughTheCalendar()
     {
         QFETCH(QString, localeName);
-        const MomentReader reader(SettingsFor(localeName));
+        const MomentReader reader(CalendarSettingsFor(localeName));
         for (const Moment &moment : CalendarMoments()) {
             const QString text = reader.MomentText(moment.Date(), moment.TimeOfDay());
             QVERIFY2(reader.MomentFromText(text, moment.year) == moment,
@@ -194,7 +210,7 @@ private slots:
         QFETCH(QString, localeName);
         QFETCH(QString, text);
         QFETCH(std::optional<Moment>, moment);
-        QCOMPARE(MomentReader(SettingsFor(localeName)).MomentFromText(text, 1998), moment);
+        QCOMPARE(MomentReader(CalendarSettingsFor(localeName)).MomentFromText(text, 1998), moment);
     }
 
     // The arrival comes at the same second as in a Gregorian locale, also
@@ -216,7 +232,7 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(int, arrivals);
         RecordingWindow window;
-        RefreshWindow(window, FixedClock(now), SettingsFor(localeName));
+        RefreshWindow(window, FixedClock(now), CalendarSettingsFor(localeName));
         QVERIFY2(window.unreadableText.isEmpty(), qPrintable(window.unreadableText));
         QCOMPARE(window.arrivals, arrivals);
     }

@@ -13,6 +13,7 @@
 using namespace Countdown;
 using namespace Qt::StringLiterals;
 using TestSupport::SettingsFor;
+using TestSupport::WithAmPmGap;
 
 namespace {
 
@@ -77,8 +78,10 @@ private slots:
         QTest::addColumn<QString>("localeName");
         QTest::addColumn<QDateTime>("when");
         QTest::addColumn<QString>("text");
-        QTest::newRow("en_US") << u"en_US"_s << QDateTime({1998, 4, 14}, {11, 17, 13}) << u"4/14/98 11:17:13 AM"_s;
-        QTest::newRow("en_US midnight") << u"en_US"_s << QDateTime({2000, 1, 1}, {0, 0}) << u"1/1/00 12:00:00 AM"_s;
+        QTest::newRow("en_US") << u"en_US"_s << QDateTime({1998, 4, 14}, {11, 17, 13})
+                               << WithAmPmGap(u"4/14/98 11:17:13 AM"_s);
+        QTest::newRow("en_US midnight") << u"en_US"_s << QDateTime({2000, 1, 1}, {0, 0})
+                                        << WithAmPmGap(u"1/1/00 12:00:00 AM"_s);
         QTest::newRow("de_DE") << u"de_DE"_s << QDateTime({1998, 4, 14}, {23, 17, 13}) << u"14.04.98 23:17:13"_s;
         QTest::newRow("ar_EG native digits")
             << u"ar_EG"_s << QDateTime({1998, 4, 14}, {11, 7, 3}) << u"١٤\u200f/٤\u200f/١٩٩٨ ١١:٠٧:٠٣ ص"_s;

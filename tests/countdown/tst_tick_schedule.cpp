@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace Countdown;
 
@@ -29,7 +30,8 @@ private slots:
         QTest::addColumn<qint64>("moment");
         QTest::addColumn<int>("period");
         const auto at = [](int year, int month, int day, int hour, int minute, int second, int ms) {
-            return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), Qt::UTC).toMSecsSinceEpoch();
+            return QDateTime(QDate(year, month, day), QTime(hour, minute, second, ms), QTimeZone::utc())
+                .toMSecsSinceEpoch();
         };
         QTest::newRow("worked example") << at(1998, 4, 14, 11, 17, 13, 400) << 1000;
         QTest::newRow("last second before 2000") << at(1999, 12, 31, 23, 59, 59, 998) << 1000;

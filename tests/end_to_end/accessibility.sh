@@ -11,17 +11,18 @@
 # linked to its figure, the headline with its figure and what it counts, the
 # button named; then the About message's and the arrival message's texts,
 # line for line.
-# Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER [LOCALE]   (de_DE or en_US)
+# Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER LOCALE SHOW_TEXTS   (LOCALE de_DE or en_US)
 source "$(dirname "$0")/assistive_desktop.sh"
-locale=${3:-de_DE}
+locale=$3
+show_texts=$4
 
-# The date and time as the locale writes them. The figures are named as a
-# voice reads them, without the locale's groups.
-case "$locale" in
-de_DE) today="14.04.98 11:17:13" ;;
-en_US) today="4/14/98 11:17:13 AM" ;;
-*) fail "no expected texts for locale $locale" ;;
-esac
+# The date and time as the locale writes them, by the Qt at hand (whose
+# CLDR data decides the space before AM); the tests of the core hold the
+# text itself. The figures are named as a voice reads them, without the
+# locale's groups.
+today=$(env LC_ALL=$locale.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=offscreen "$show_texts" | sed -n 's/^today=//p')
+[ -n "$today" ] || fail "show_texts wrote no date for $locale"
+button_role=$(push_button_role)
 
 # The locale's formats with the texts in English (LANGUAGE=en); translated_window.sh reads the translations.
 start_frozen_program "1998-04-14 11:17:13" LC_ALL=$locale.UTF-8 LANGUAGE=en QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -41,7 +42,7 @@ seen=$(read_window "Counting till 2000")
 
 # role, name, description, labelled by, label for: the window, then its children
 tab=$'\t'
-expected=$(sed "s#TODAY#$today#; s/|/$tab/g" <<'TABLE'
+expected=$(sed "s#TODAY#$today#; s#BUTTON#$button_role#; s/|/$tab/g" <<'TABLE'
 frame|Counting till 2000|||
 label|Today:|||TODAY
 label|TODAY||Today:|
@@ -56,7 +57,7 @@ label|Days:|||627
 label|627||Days:|
 label|Months:|||21
 label|21||Months:|
-push button|About Orlavo Counter|||
+BUTTON|About Orlavo Counter|||
 TABLE
 )
 [ "$seen" = "$expected" ] || fail "the window through AT-SPI differs:$(diff <(echo "$expected") <(echo "$seen") || true)"

@@ -13,6 +13,10 @@
 #          desktop                the desktop started: openbox, mutter, xfwm4 or wayland
 #          program_pid            the program started by start_program
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session.sh"
+# Qt 6.8 asks the desktop portal as it starts and, when the test's session
+# does not answer before the program ends, leaves the call behind, a leak
+# the sanitizers would count: the desktops here have no portal to ask.
+export QT_NO_XDG_DESKTOP_PORTAL=1
 
 fail() {
     echo "FAIL: $*" >&2
@@ -135,7 +139,7 @@ window_gets_a_frame() {
     local probe=$! id framed=1 unframed_polls=0 unmapped_polls=0 unmapped_limit
     unmapped_limit=$(scaled_polls 1 0.05)
     for _ in $(seq "$(scaled_polls 10 0.05)"); do
-        id=$(xdotool search --name '^desktop-probe$' 2>/dev/null | head -n1 || true)
+        id=$(windows_named desktop-probe | head -n1)
         if [ -n "$id" ]; then
             if xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
                 framed=0
@@ -215,11 +219,22 @@ start_other_window() {
         "another program's window" >/dev/null 2>&1
 }
 
+# Prints the ids of the windows titled exactly "$1"; more options of xdotool
+# search may follow. mutter 48 draws the frame of an X window as a window of
+# its own, of the class mutter-x11-frames and with the same title: left out.
+windows_named() {
+    local title=$1 id
+    shift
+    for id in $(xdotool search "$@" --name "^${title}\$" 2>/dev/null); do
+        xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"mutter-x11-frames"' || echo "$id"
+    done
+}
+
 # Prints the id of the visible window whose title is exactly "$1", waiting up to $2 seconds.
 wait_for_window() {
     local title=$1 seconds=${2:-10} id
     for _ in $(seq "$(scaled_polls "$seconds" 0.05)"); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        id=$(windows_named "$title" --onlyvisible | head -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$program_pid" 2>/dev/null || fail "the program ended before \"$title\" showed: $(cat "$work/err")"
         sleep 0.05
@@ -229,7 +244,7 @@ wait_for_window() {
 
 describe_windows() {
     local id
-    for id in $(xdotool search --name "^$1\$" 2>/dev/null); do
+    for id in $(windows_named "$1"); do
         xwininfo -id "$id" | grep -E 'Map State|upper-left X'
         xprop -id "$id" WM_STATE _NET_WM_STATE WM_HINTS
     done
@@ -238,11 +253,17 @@ describe_windows() {
 }
 
 visible_windows_named() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+    windows_named "$1" --onlyvisible | wc -l
 }
 
 no_window_named() {
     [ "$(visible_windows_named "$1")" -eq 0 ]
+}
+
+# The name AT-SPI gives a push button's role: "push button" in Debian 12's
+# at-spi2-core, "button" in Debian 13's.
+push_button_role() {
+    /usr/bin/python3 -c 'import pyatspi; from gi.repository import Atspi; print(Atspi.role_get_name(pyatspi.ROLE_PUSH_BUTTON))'
 }
 
 program_has_ended() {

@@ -49,7 +49,19 @@ begin_nested_session
 cp "$kwin" "$work/kwin_wayland"
 # KWin's settings, and what it writes, in folders of the test's own.
 mkdir -p "$work/config" "$work/data" "$work/cache"
-[ "$x_programs" = enlarging ] || printf '[Xwayland]\nScale=%s\n' "$scale" >"$work/config/kwinrc"
+# KWin 6 keeps each output's scale in a file of its own, and chooses 1 for
+# a nested output it has not seen; KWin 5 takes --scale and reads no such file.
+printf '[{"name":"outputs","data":[{"connectorName":"X11-0","mode":{"width":1600,"height":1200,"refreshRate":60000},"scale":%s}]},
+{"name":"setups","data":[{"lidClosed":false,"outputs":[{"enabled":true,"outputIndex":0,"position":{"x":0,"y":0},"priority":0}]}]}]\n' \
+    "$scale" >"$work/config/kwinoutputconfig.json"
+# Plasma 5 enlarges X programs unless its kwinrc gives them a scale;
+# Plasma 6 has them scale themselves unless kdeglobals says otherwise.
+if [ "$x_programs" = enlarging ]; then
+    printf '[KScreen]\nXwaylandClientsScale=false\n' >"$work/config/kdeglobals"
+else
+    printf '[Xwayland]\nScale=%s\n' "$scale" >"$work/config/kwinrc"
+    printf '[KScreen]\nXwaylandClientsScale=true\n' >"$work/config/kdeglobals"
+fi
 # KWin starts this once XWayland takes clients, which tells the X display.
 printf '#!/bin/sh\necho "$DISPLAY" >"%s/xwayland-display.new" && mv "%s/xwayland-display.new" "%s/xwayland-display"\n' \
     "$work" "$work" "$work" >"$work/announce"
@@ -65,12 +77,18 @@ run_in_background env -u QT_QPA_PLATFORM -u QT_PLUGIN_PATH XDG_CONFIG_HOME="$wor
 wait_until 20 test -s "$work/xwayland-display" || fail "KWin did not start XWayland: $(cat "$work/desktop.err")"
 DISPLAY=$(cat "$work/xwayland-display")
 export DISPLAY
-x_screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
 output_width=$(awk -v w="$width" -v s="$scale" 'BEGIN { printf "%d", w * s + 0.5 }')
+x_screen_is() {
+    x_screen=$(xdpyinfo | awk '/dimensions:/ {print $2}')
+    [ "$x_screen" = "$1" ]
+}
+# KWin 6 sets XWayland's screen to its scale a moment after XWayland takes clients.
 if [ "$x_programs" = enlarging ]; then
-    [ "$x_screen" = "${width}x$height" ] || fail "XWayland's screen is $x_screen, not the output's ${width}x$height logical pixels"
+    wait_until 5 x_screen_is "${width}x$height" \
+        || fail "XWayland's screen is $x_screen, not the output's ${width}x$height logical pixels"
 else
-    [ "$x_screen" = "${output_width}x1200" ] || fail "XWayland's screen is $x_screen, not the output's ${output_width}x1200 pixels"
+    wait_until 5 x_screen_is "${output_width}x1200" \
+        || fail "XWayland's screen is $x_screen, not the output's ${output_width}x1200 pixels"
     # Plasma's display settings give X programs the scale along with this
     # setting, as the fonts' resolution.
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER \
@@ -82,7 +100,7 @@ window_area=$(awk -v s="$scale" 'BEGIN { print int(304 * s) * int(154 * s) }')
 source "$here/nested_desktop.sh"
 
 activated() {
-    grep -q -- '-> xdg_activation_v1@[0-9]*\.activate(' "$work/err"
+    grep -q -- '-> xdg_activation_v1[@#][0-9]*\.activate(' "$work/err"
 }
 
 x_windows_counting() {
@@ -99,6 +117,10 @@ else
     awk -v x=$((left + right)) -v y=$((top + bottom)) -v w="$output_width" \
         'BEGIN { exit !((x - w) ^ 2 <= 64 && (y - 1200) ^ 2 <= 64) }' \
         || fail "the window is not centred: its face spans $left,$top to $right,$bottom on ${output_width}x1200"
+    # Told the scale as Xft.dpi, the window still offers its icon once at
+    # each of its own sizes.
+    icon=$(/usr/bin/python3 "$here/pictures_shown.py" icons \
+        "$(xdotool search --name '^Counting till 2000$' | head -n1)") || fail "window icon: $icon"
 fi
 end_program
 echo "sharpness: $chosen in-between pixels per edge (natively $reference)"
@@ -113,12 +135,17 @@ if [ "$x_programs" = enlarging ]; then
     # grants none to a window without the focus and the user's last input).
     start_program "$(moment_before_2000 4)" LC_ALL=en_US.UTF-8 WAYLAND_DEBUG=1
     wait_until 10 activated || fail "the arrival message was not activated: $(grep -i activation "$work/err" | head)"
-    token=$(grep -o 'xdg_activation_token_v1@[0-9]*\.done("[^"]*")' "$work/err" | head -n1 | sed 's/.*done("\(.*\)")/\1/')
+    token=$(grep -o 'xdg_activation_token_v1[@#][0-9]*\.done("[^"]*")' "$work/err" | head -n1 | sed 's/.*done("\(.*\)")/\1/')
     case "$token" in
     "" | not-granted*) fail "KWin granted the counting window no token: \"$token\"" ;;
     esac
-    grep -q -- "-> xdg_activation_v1@[0-9]*\\.activate(\"$token\", wl_surface@[0-9]*)" "$work/err" \
-        || fail "the message was not activated with KWin's token: $(grep -o -- '-> xdg_activation_v1@[0-9]*\.activate(.*)' "$work/err")"
+    # Qt 6.8 also activates the message itself, with a token KWin refuses
+    # it, which may come first.
+    activated_with_token() {
+        grep -q -- "-> xdg_activation_v1[@#][0-9]*\\.activate(\"$token\", wl_surface[@#][0-9]*)" "$work/err"
+    }
+    wait_until 5 activated_with_token \
+        || fail "the message was not activated with KWin's token: $(grep -o -- '-> xdg_activation_v1[@#][0-9]*\.activate(.*)' "$work/err")"
     end_program
 fi
 echo "PASS: KWin, X programs $x_programs, scale $scale"

@@ -106,19 +106,27 @@ window | german)
     expect_exit 2 0
     ;;
 scale-2)
-    # A screen of twice the pixels: the window twice as large, its pointers
-    # drawn at 64 x 64, its icon at twice the sizes (Qt asks for them so),
-    # up to the largest.
+    # A screen of twice the pixels, told by Qt's scale factor, then by
+    # Xft.dpi as a desktop tells X programs that scale themselves: the window
+    # twice as large, its pointers drawn at 64 x 64, its icon once at each
+    # of its own sizes, whatever the screen's scale.
     start_desktop "$wanted_desktop"
-    start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8 QT_SCALE_FACTOR=2
-    id=$(wait_for_window "Counting till 2000")
-    info=$(xwininfo -id "$id")
-    grep -q 'Width: 608$' <<<"$info" && grep -q 'Height: 308$' <<<"$info" || fail "not 608 x 308: $info"
-    icon=$(/usr/bin/python3 "$here/pictures_shown.py" icons "$id" 32,64,96,128,256) || fail "window icon: $icon"
-    pointers_are_right "$id" 2
-    screenshot window-scale-2
-    close_window "$id"
-    expect_exit 2 0
+    for told in QT_SCALE_FACTOR=2 Xft.dpi; do
+        if [ "$told" = Xft.dpi ]; then
+            xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+            start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8
+        else
+            start_frozen_program "1998-04-14 11:17:13" LC_ALL=en_US.UTF-8 "$told"
+        fi
+        id=$(wait_for_window "Counting till 2000")
+        info=$(xwininfo -id "$id")
+        grep -q 'Width: 608$' <<<"$info" && grep -q 'Height: 308$' <<<"$info" || fail "$told: not 608 x 308: $info"
+        icon=$(/usr/bin/python3 "$here/pictures_shown.py" icons "$id") || fail "$told: window icon: $icon"
+        pointers_are_right "$id" 2
+        screenshot "window-scale-2-${told%%=*}"
+        close_window "$id"
+        expect_exit 2 0
+    done
     ;;
 arrival)
     start_desktop "$wanted_desktop"

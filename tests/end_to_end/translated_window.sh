@@ -66,7 +66,8 @@ for caption in $(text_of caption); do
     grep -qx -e "Today:" -e "Seconds:" -e "Minutes:" -e "Hours:" -e "Days:" -e "Months:" <<<"$caption" \
         && fail "the caption $caption is not translated"
 done
-[ "$(field "push button" 2)" = "$(text_of button)" ] || fail "the button is named $(field "push button" 2)"
+button_role=$(push_button_role)
+[ "$(field "$button_role" 2)" = "$(text_of button)" ] || fail "the button is named $(field "$button_role" 2)"
 places=$(/usr/bin/python3 "$here/window_places.py" "$title" $direction) || fail "out of place ($direction): $places"
 screenshot translated-$locale
 

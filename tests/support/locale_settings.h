@@ -7,6 +7,7 @@
 #include "regional_settings.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 
 namespace TestSupport {
@@ -15,6 +16,19 @@ namespace TestSupport {
 inline Countdown::RegionalSettings SettingsFor(const QString &localeName)
 {
     return Countdown::RegionalSettings::FromLocale(QLocale(localeName));
+}
+
+// `text` ("4/14/98 11:17:13 AM") with the space before its AM or PM as the
+// long time format of `locale` has it: a plain space in older CLDR data,
+// a narrow no-break space since CLDR 42. The Qt at hand decides, not the test.
+inline QString WithAmPmGap(QString text, const QLocale &locale = QLocale(QStringLiteral("en_US")))
+{
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    const qsizetype amPm = format.indexOf(QLatin1String("AP"), 0, Qt::CaseInsensitive);
+    if (amPm < 1)
+        return text;
+    static const QRegularExpression beforeAmPm(QStringLiteral(" (?=[AP]M)"));
+    return text.replace(beforeAmPm, format.mid(amPm - 1, 1));
 }
 
 } // namespace TestSupport

@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "locale_settings.h"
+
 #include <QProcess>
 #include <QTest>
 #include <QTranslator>
@@ -74,7 +76,7 @@ private slots:
         QTest::addColumn<QString>("language"); // empty: the English texts
         QTest::addColumn<QString>("today");    // the formats the date and time are in
         const QString german = u"14.04.98 11:17:13"_s;
-        const QString american = u"4/14/98 11:17:13 AM"_s;
+        const QString american = TestSupport::WithAmPmGap(u"4/14/98 11:17:13 AM"_s);
         const QString plainC = u"14 Apr 1998 11:17:13"_s;
         QTest::newRow("LANG") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
         QTest::newRow("LANG, a country of its own")

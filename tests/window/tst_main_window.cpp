@@ -28,6 +28,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using TestSupport::FixedClock;
+using TestSupport::WithAmPmGap;
 
 fMain::SettingsSource Locale(const QString &name)
 {
@@ -316,7 +317,7 @@ private slots:
         FixedClock clock;
         fMain window(clock, Locale(u"en_US"_s));
         window.Form_Load();
-        QCOMPARE(window.lToday->text(), u"4/14/98 11:17:13 AM"_s);
+        QCOMPARE(window.lToday->text(), WithAmPmGap(u"4/14/98 11:17:13 AM"_s));
         QCOMPARE(window.lSeconds->text(), u"000,054,132,167"_s);
         QCOMPARE(QAccessible::queryAccessibleInterface(window.lSeconds)->text(QAccessible::Name),
                  u"54132167 seconds till 2000"_s);
@@ -388,7 +389,7 @@ private slots:
         clock.SetTo(clock().addMSecs(300));
         QVERIFY(QMetaObject::invokeMethod(&window, "Timer1_Timer"));
         QCOMPARE(refreshes, 2);
-        QCOMPARE(window.lToday->text(), u"4/14/98 11:17:14 AM"_s);
+        QCOMPARE(window.lToday->text(), WithAmPmGap(u"4/14/98 11:17:14 AM"_s));
         QCOMPARE(window.Timer1->interval(), 1000);
     }
 

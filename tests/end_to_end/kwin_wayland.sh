@@ -74,7 +74,15 @@ run_in_background env -u QT_QPA_PLATFORM -u QT_PLUGIN_PATH XDG_CONFIG_HOME="$wor
     XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" dbus-run-session -- "$work/kwin_wayland" \
     --x11-display "$host" --xwayland --socket "$WAYLAND_DISPLAY" --width "$width" --height "$height" \
     --scale "$scale" "$work/announce" </dev/null >/dev/null 2>"$work/desktop.err"
-wait_until 20 test -s "$work/xwayland-display" || fail "KWin did not start XWayland: $(cat "$work/desktop.err")"
+# On two busy cores KWin once had not started XWayland after 20 s: more
+# time, and a KWin that ended is seen at once.
+kwin_group=$(tail -n1 "$work/process-groups")
+xwayland_announced_or_kwin_ended() {
+    test -s "$work/xwayland-display" || ! kill -0 "$kwin_group" 2>/dev/null
+}
+wait_until 40 xwayland_announced_or_kwin_ended || true
+test -s "$work/xwayland-display" || fail "KWin did not start XWayland ($(kill -0 "$kwin_group" 2>/dev/null \
+    && echo "still running after $(scaled_seconds 40) s" || echo ended)): $(cat "$work/desktop.err")"
 DISPLAY=$(cat "$work/xwayland-display")
 export DISPLAY
 output_width=$(awk -v w="$width" -v s="$scale" 'BEGIN { printf "%d", w * s + 0.5 }')

@@ -13,11 +13,15 @@
 #include <future>
 #include <memory>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
 namespace {
+
+// How long to let an X server that hung up reset before trying again.
+constexpr std::chrono::milliseconds ResetPause{10};
 
 struct OutputProbe {
     wl_output *output = nullptr;
@@ -172,20 +176,22 @@ QByteArray RootProperty(xcb_connection_t *connection, const char *name)
 }
 
 // The greeting and the property, through `fd`; on its own thread, since
-// libxcb waits for the server without a limit.
+// libxcb waits for the server without a limit. Refused, with no
+// connection, when the server hung up.
 XProbe GreetX(int fd, int screenNumber, xcb_auth_info_t *authority)
 {
-    xcb_connection_t *connection = xcb_connect_to_fd(fd, authority);
-    XProbe probe{DisplayAnswer::Refused, {}, {}};
-    if (!xcb_connection_has_error(connection)) {
-        probe.screen = ScreenSize(xcb_get_setup(connection), screenNumber);
-        // A greeting that does not hold what it announces would be read
-        // out of bounds by Qt.
-        probe.answer = probe.screen ? DisplayAnswer::Answered : DisplayAnswer::Silent;
-        if (probe.screen)
-            probe.accessibilityBus = RootProperty(connection, "AT_SPI_BUS");
-    }
-    xcb_disconnect(connection);
+    std::shared_ptr<xcb_connection_t> connection(xcb_connect_to_fd(fd, authority), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()))
+        return {DisplayAnswer::Refused, {}, {}, {}};
+    XProbe probe;
+    probe.screen = ScreenSize(xcb_get_setup(connection.get()), screenNumber);
+    // A greeting that does not hold what it announces would be read out of
+    // bounds by Qt.
+    if (!probe.screen)
+        return {DisplayAnswer::Silent, {}, {}, {}};
+    probe.answer = DisplayAnswer::Answered;
+    probe.accessibilityBus = RootProperty(connection.get(), "AT_SPI_BUS");
+    probe.connection = std::move(connection);
     return probe;
 }
 
@@ -238,36 +244,33 @@ WaylandProbe ProbeWayland(Deadline deadline)
     return found;
 }
 
-XProbe ProbeX(Deadline deadline)
+namespace {
+
+// One try at the X server's socket `path`; `hungUp` says whether it took
+// the connection and then dropped it.
+XProbe TryX(const QByteArray &path, int number, int screenNumber, Deadline deadline, bool &hungUp)
 {
-    char *host = nullptr;
-    int number = 0, screenNumber = 0;
-    if (!xcb_parse_display(nullptr, &host, &number, &screenNumber))
-        return {DisplayAnswer::Refused, {}, {}};
-    const bool local = !host || !*host || std::strcmp(host, "unix") == 0;
-    std::free(host);
-    if (!local)
-        return {};
+    hungUp = false;
     // libxcb's order: the abstract socket, then the file.
-    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
     SocketConnection socket = ConnectUnixSocket(path, true, deadline);
     if (socket.state == SocketConnection::State::Refused)
         socket = ConnectUnixSocket(path, false, deadline);
     if (socket.state != SocketConnection::State::Connected)
-        return {
-            socket.state == SocketConnection::State::TimedOut ? DisplayAnswer::Silent : DisplayAnswer::Refused, {}, {}};
+        return {socket.state == SocketConnection::State::TimedOut ? DisplayAnswer::Silent : DisplayAnswer::Refused,
+                {},
+                {},
+                {}};
 
     const auto authority = LocalAuthority(number);
     xcb_auth_info_t cookie{};
-    if (authority) {
+    if (authority)
         cookie = {authority->name_length, authority->name, authority->data_length, authority->data};
-    }
     // libxcb gets a copy of the socket and closes it; this one stays open to
     // be shut down, which ends libxcb's wait, at the deadline.
     const int copy = fcntl(socket.fd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) {
         close(socket.fd);
-        return {DisplayAnswer::Refused, {}, {}};
+        return {DisplayAnswer::Refused, {}, {}, {}};
     }
     auto greeting = std::async(std::launch::async, GreetX, copy, screenNumber, authority ? &cookie : nullptr);
     const bool inTime = greeting.wait_until(deadline) == std::future_status::ready;
@@ -276,6 +279,31 @@ XProbe ProbeX(Deadline deadline)
     XProbe probe = greeting.get();
     close(socket.fd);
     if (!inTime)
-        return {DisplayAnswer::Silent, {}, {}};
+        return {DisplayAnswer::Silent, {}, {}, {}};
+    hungUp = probe.answer == DisplayAnswer::Refused;
     return probe;
+}
+
+} // namespace
+
+XProbe ProbeX(Deadline deadline)
+{
+    char *host = nullptr;
+    int number = 0, screenNumber = 0;
+    if (!xcb_parse_display(nullptr, &host, &number, &screenNumber))
+        return {DisplayAnswer::Refused, {}, {}, {}};
+    const bool local = !host || !*host || std::strcmp(host, "unix") == 0;
+    std::free(host);
+    if (!local)
+        return {};
+    const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(number);
+    for (;;) {
+        bool hungUp = false;
+        XProbe probe = TryX(path, number, screenNumber, deadline, hungUp);
+        // A server that hung up may be resetting, its last client gone: it
+        // takes connections again in a moment.
+        if (!hungUp || std::chrono::steady_clock::now() + ResetPause >= deadline)
+            return probe;
+        std::this_thread::sleep_for(ResetPause);
+    }
 }

@@ -8,6 +8,7 @@
 #include "socket_connect.h"
 
 #include <QSize>
+#include <memory>
 #include <optional>
 
 // Short-lived connections that ask the desktop what the platform choice
@@ -32,6 +33,10 @@ struct XProbe {
     // The root window's AT_SPI_BUS property: where the accessibility bus
     // is, for Qt's bridge on X.
     QByteArray accessibilityBus;
+    // The connection, when the server answered, to be let go once Qt has its
+    // own: an X server left without clients resets, and drops whatever
+    // connection comes meanwhile (Qt's, with xvfb-run).
+    std::shared_ptr<void> connection;
 };
 
 // The X server of DISPLAY, when it is on this machine (a server elsewhere is

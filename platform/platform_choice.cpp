@@ -45,8 +45,11 @@ PlatformChoice ChoosePlatform(std::chrono::milliseconds wait)
     // The user's choice stands; X is still asked where the accessibility
     // bus is, when Qt is to use it.
     if (!userPlatforms.isEmpty()) {
-        if (userPlatforms.startsWith("xcb") && !facts.xDisplay.isEmpty())
-            choice.xAccessibilityBus = ProbeX(std::chrono::steady_clock::now() + wait).accessibilityBus;
+        if (userPlatforms.startsWith("xcb") && !facts.xDisplay.isEmpty()) {
+            XProbe x = ProbeX(std::chrono::steady_clock::now() + wait);
+            choice.xAccessibilityBus = x.accessibilityBus;
+            choice.xConnection = std::move(x.connection);
+        }
         return choice;
     }
     if (!facts.waylandDisplay.isEmpty()) {
@@ -66,8 +69,10 @@ PlatformChoice ChoosePlatform(std::chrono::milliseconds wait)
         choice.silentDisplays.append(facts.waylandDisplay);
     const QByteArray platforms = PreferredPlatforms(facts);
     choice.noDisplayLeft = platforms.isEmpty() && !choice.silentDisplays.isEmpty();
-    if (platforms.startsWith("xcb"))
+    if (platforms.startsWith("xcb")) {
         choice.xAccessibilityBus = x.accessibilityBus;
+        choice.xConnection = std::move(x.connection);
+    }
     if (!platforms.isEmpty())
         qputenv("QT_QPA_PLATFORM", platforms);
 #else

@@ -8,6 +8,7 @@
 #include <QByteArrayList>
 #include <QSize>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 // Qt 6.4 runs on Wayland whenever WAYLAND_DISPLAY is set, where a program
@@ -74,6 +75,10 @@ struct PlatformChoice {
     bool noDisplayLeft = false;
     // Where the X server Qt is going to use says the accessibility bus is.
     QByteArray xAccessibilityBus;
+    // The look's own connection to that server, to be let go once Qt has
+    // its own: a server left without clients resets meanwhile, and drops
+    // Qt's connection.
+    std::shared_ptr<void> xConnection;
 };
 
 // Looks at each display named, each for `wait` at most, and sets

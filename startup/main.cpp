@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     // Every look at the desktop before Qt's own is bounded in time; what Qt
     // would hang on is kept from it. The environment changes here, before
     // Qt's threads read it.
-    const PlatformChoice platform = ChoosePlatform();
+    PlatformChoice platform = ChoosePlatform();
     if (platform.noDisplayLeft) {
         std::fprintf(stderr, "%s\n",
                      qUtf8Printable(SilentDisplaysLine("orlavo-counter", platform.silentDisplays, DisplayAnswerWait)));
@@ -41,6 +41,7 @@ int main(int argc, char *argv[])
         const DisplayGuard guard("orlavo-counter");
         application.emplace(argc, argv);
     }
+    platform.xConnection.reset();
     SetProgramIdentity();
     // The texts in the user's language, and the window laid out in the
     // direction that language reads, before any window is built.

@@ -8,37 +8,19 @@
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-#include <QGuiApplication>
+#include "socket_connect.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <dbus/dbus.h>
-#include <future>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
+#include <unistd.h>
 #endif
 
 namespace {
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-
-// Qt's bridge connects to the accessibility bus this names before it asks
-// the session bus anything; an address where no bus can listen keeps it off.
-constexpr char NoBusAddress[] = "unix:path=/dev/null";
-
-// `silent` names what did not answer.
-QString ProblemLine(const char *programName, const QString &silent, std::chrono::milliseconds wait)
-{
-    //: %1 is the program's name, %2 what did not answer (such as "the accessibility bus (unix:path=...)"), %3 a number
-    return QCoreApplication::translate(
-               "AccessibilityBusGuard",
-               "%1: %2 did not answer within %3 ms; the window shows without screen reader support this time")
-        .arg(QString::fromLocal8Bit(programName), silent)
-        .arg(wait.count());
-}
 
 struct ConnectionClose {
     void operator()(DBusConnection *connection) const
@@ -95,11 +77,6 @@ std::optional<Message> AwaitReply(DBusConnection *connection, const Pending &pen
     }
 }
 
-std::optional<Message> Ask(DBusConnection *connection, const Message &call, std::chrono::milliseconds wait)
-{
-    return AwaitReply(connection, Send(connection, call), Clock::now() + wait);
-}
-
 Message MethodCall(const char *service, const char *path, const char *interface, const char *method)
 {
     return Message(dbus_message_new_method_call(service, path, interface, method));
@@ -110,12 +87,14 @@ bool AppendString(const Message &call, const char *text)
     return call && dbus_message_append_args(call.get(), DBUS_TYPE_STRING, &text, DBUS_TYPE_INVALID);
 }
 
-// The boolean properties `names` in a reply to Properties.GetAll: whether any of them is true.
+// Whether `reply` to Properties.GetAll holds any of the booleans `names`, true.
 bool AnyPropertyTrue(DBusMessage *reply, std::initializer_list<const char *> names)
 {
-    DBusMessageIter all, entry, value;
-    if (!dbus_message_iter_init(reply, &all) || dbus_message_iter_get_arg_type(&all) != DBUS_TYPE_ARRAY)
+    // Anything else (any client may own org.a11y.Bus) cannot be read as one.
+    if (!dbus_message_has_signature(reply, "a{sv}"))
         return false;
+    DBusMessageIter all, entry, value;
+    dbus_message_iter_init(reply, &all);
     for (dbus_message_iter_recurse(&all, &entry); dbus_message_iter_get_arg_type(&entry) == DBUS_TYPE_DICT_ENTRY;
          dbus_message_iter_next(&entry)) {
         DBusMessageIter field;
@@ -145,15 +124,53 @@ QByteArray StringOf(DBusMessage *reply)
     return QByteArray(text);
 }
 
-// A connection to the bus at `address`, not yet greeted; none when no bus
-// takes it. Opening only connects: the greeting is the first question.
-Connection OpenBus(const QByteArray &address)
+// The socket of a D-Bus address that names one unix socket and nothing
+// else (libdbus would try each of several in turn).
+struct UnixSocket {
+    QByteArray name;
+    bool abstract = false;
+};
+std::optional<UnixSocket> UnixSocketOf(const QByteArray &address)
 {
+    DBusAddressEntry **entries = nullptr;
+    int count = 0;
+    if (!dbus_parse_address(address.constData(), &entries, &count, nullptr))
+        return std::nullopt;
+    std::optional<UnixSocket> socket;
+    if (count == 1 && qstrcmp(dbus_address_entry_get_method(entries[0]), "unix") == 0) {
+        const char *path = dbus_address_entry_get_value(entries[0], "path");
+        const char *abstract = dbus_address_entry_get_value(entries[0], "abstract");
+        if (path && !abstract)
+            socket = UnixSocket{path, false};
+        else if (abstract && !path)
+            socket = UnixSocket{abstract, true};
+    }
+    dbus_address_entries_free(entries);
+    return socket;
+}
+
+struct OpenedBus {
+    BusAnswer answer = BusAnswer::Unreachable;
+    Connection connection; // not yet greeted, when the bus took it
+};
+
+// A connection to the bus at `address`. libdbus's own connect() has no
+// limit: first a connection of this program's own, with one, says there is
+// room for libdbus's.
+OpenedBus OpenBus(const QByteArray &address, Clock::time_point deadline)
+{
+    const std::optional<UnixSocket> socket = UnixSocketOf(address);
+    if (!socket)
+        return {BusAnswer::NotUnixSocket, {}};
+    const SocketConnection tried = ConnectUnixSocket(socket->name, socket->abstract, deadline);
+    if (tried.state != SocketConnection::State::Connected)
+        return {tried.state == SocketConnection::State::TimedOut ? BusAnswer::Silent : BusAnswer::Unreachable, {}};
+    close(tried.fd);
     DBusError error;
     dbus_error_init(&error);
     Connection bus(dbus_connection_open_private(address.constData(), &error));
     dbus_error_free(&error);
-    return bus;
+    return {bus ? BusAnswer::Answers : BusAnswer::Unreachable, std::move(bus)};
 }
 
 Message Hello()
@@ -187,92 +204,48 @@ QByteArray SessionBusAddress()
     return address;
 }
 
-// The address of the accessibility bus that X keeps in a property of the
-// screen, which Qt's bridge on X connects to whether a screen reader is on
-// or not (a desktop session's launcher of the bus puts it there).
-QByteArray AddressFromX()
+BusAnswer AskBusUntil(const QByteArray &address, Clock::time_point deadline)
 {
-#if QT_CONFIG(xcb)
-    // A plain QCoreApplication (a test's) has no screen to ask.
-    const auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    const auto *x11 = application ? application->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection)
-        return {};
-    constexpr char name[] = "AT_SPI_BUS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr), &free);
-    if (!atom || atom->atom == XCB_ATOM_NONE)
-        return {};
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> property(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, false, root, atom->atom, XCB_ATOM_STRING, 0, 1024), nullptr),
-        &free);
-    if (!property || property->type != XCB_ATOM_STRING || property->format != 8)
-        return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(property.get())),
-                      xcb_get_property_value_length(property.get()));
-#else
-    return {};
-#endif
-}
-
-#endif
-
-} // namespace
-
-BusAnswer AskBus(const QByteArray &address, std::chrono::milliseconds wait)
-{
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    const Connection bus = OpenBus(address);
-    if (!bus)
-        return BusAnswer::Unreachable;
-    const std::optional<Message> hello = Ask(bus.get(), Hello(), wait);
+    const OpenedBus bus = OpenBus(address, deadline);
+    if (!bus.connection)
+        return bus.answer;
+    const std::optional<Message> hello
+        = AwaitReply(bus.connection.get(), Send(bus.connection.get(), Hello()), deadline);
     if (!hello)
         return BusAnswer::Silent;
     return *hello && dbus_message_get_type(hello->get()) == DBUS_MESSAGE_TYPE_METHOD_RETURN ? BusAnswer::Answers
                                                                                             : BusAnswer::Unreachable;
-#else
-    Q_UNUSED(address);
-    Q_UNUSED(wait);
-    return BusAnswer::Unreachable;
-#endif
 }
 
-namespace {
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-
-// What the session bus and the bus it names said.
+// What the session bus said of the accessibility bus.
 struct SessionAnswers {
-    enum class Silent { None, NamedBus, SessionBus, Launcher } silent = Silent::None;
+    enum class Silent { None, SessionBus, Launcher } silent = Silent::None;
     QByteArray address; // the accessibility bus Qt would connect to, if any
 };
 
-// The questions Qt's bridge asks of the session bus, in its order; each
-// waits until `deadline`, and the last ones `wait` more.
-SessionAnswers AskSessionBus(const QByteArray &named, Clock::time_point deadline, std::chrono::milliseconds wait)
+// The questions Qt's bridge asks of the session bus, in its order, the
+// first ones until `deadline`, the last one `wait` more.
+SessionAnswers AskSessionBus(Clock::time_point deadline, std::chrono::milliseconds wait)
 {
     using Silent = SessionAnswers::Silent;
-    // A bus named outright comes first and alone;
-    if (!named.isEmpty()) {
-        const Connection bus = OpenBus(named);
-        if (bus && !AwaitReply(bus.get(), Send(bus.get(), Hello()), deadline))
-            return {Silent::NamedBus, {}};
-        return {};
-    }
-    // else whether a screen reader is on, which org.a11y.Bus on the session
-    // bus knows. The questions go out one behind the other, so that the last
+    // Whether a screen reader is on, which org.a11y.Bus on the session bus
+    // knows. The questions go out one behind the other, so that the last
     // one's answer says all have been answered.
     const QByteArray sessionAddress = SessionBusAddress();
-    const Connection session = sessionAddress.isEmpty() ? Connection() : OpenBus(sessionAddress);
-    if (!session)
+    if (sessionAddress.isEmpty())
         return {};
-    const Pending greeted = Send(session.get(), Hello());
+    const OpenedBus session = OpenBus(sessionAddress, deadline);
+    if (session.answer == BusAnswer::Silent)
+        return {Silent::SessionBus, {}};
+    // A session bus that is none, or none a limit can be set on: Qt's
+    // bridge has no other way to an accessibility bus there.
+    if (!session.connection)
+        return {};
+    DBusConnection *bus = session.connection.get();
+    const Pending greeted = Send(bus, Hello());
     Message getAll = LauncherCall(DBUS_INTERFACE_PROPERTIES, "GetAll");
     AppendString(getAll, "org.a11y.Status");
-    const std::optional<Message> status = AwaitReply(session.get(), Send(session.get(), getAll), deadline);
+    const std::optional<Message> status = AwaitReply(bus, Send(bus, getAll), deadline);
     if (!status) {
         const bool answered = greeted && dbus_pending_call_get_completed(greeted.get());
         return {answered ? Silent::Launcher : Silent::SessionBus, {}};
@@ -285,84 +258,122 @@ SessionAnswers AskSessionBus(const QByteArray &named, Clock::time_point deadline
     if (!screenReader)
         return {};
     // Then where the accessibility bus is.
-    const std::optional<Message> reply = Ask(session.get(), LauncherCall("org.a11y.Bus", "GetAddress"), wait);
+    const std::optional<Message> reply
+        = AwaitReply(bus, Send(bus, LauncherCall("org.a11y.Bus", "GetAddress")), Clock::now() + wait);
     if (!reply)
         return {Silent::Launcher, {}};
     return {Silent::None, *reply ? StringOf(reply->get()) : QByteArray()};
+}
+
+// Qt's bridge connects to the accessibility bus this names before it asks
+// the session bus anything; an address where no bus can listen keeps it off.
+constexpr char NoBusAddress[] = "unix:path=/dev/null";
+
+BridgeKeptOff KeepBridgeOff(BridgeKeptOff why)
+{
+    qputenv("AT_SPI_BUS_ADDRESS", NoBusAddress);
+    return why;
+}
+
+// The verdict on the accessibility bus at `address`: kept off, or not.
+std::optional<BridgeKeptOff> CheckBus(const QByteArray &address, std::chrono::milliseconds wait)
+{
+    using Why = BridgeKeptOff::Why;
+    switch (AskBus(address, wait)) {
+    case BusAnswer::Silent:
+        return KeepBridgeOff({Why::Silent, BridgeKeptOff::Silent::Bus, address});
+    case BusAnswer::NotUnixSocket:
+        return KeepBridgeOff({Why::NotUnixSocket, BridgeKeptOff::Silent::Bus, address});
+    case BusAnswer::Answers:
+    case BusAnswer::Unreachable:
+        break;
+    }
+    return std::nullopt;
 }
 
 #endif
 
 } // namespace
 
-// The session bus's questions, asked on a thread of their own while Qt
-// starts on this one.
-struct AccessibilityBusGuard::Questions {
-#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    QByteArray named; // AT_SPI_BUS_ADDRESS as it was
-    std::future<SessionAnswers> answers;
-#endif
-};
-
-AccessibilityBusGuard::AccessibilityBusGuard(std::chrono::milliseconds wait)
-    : m_wait(wait), m_questions(std::make_unique<Questions>())
+BusAnswer AskBus(const QByteArray &address, std::chrono::milliseconds wait)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    m_questions->named = qgetenv("AT_SPI_BUS_ADDRESS");
-    m_questions->answers = std::async(std::launch::async, AskSessionBus, m_questions->named, Clock::now() + wait, wait);
+    return AskBusUntil(address, Clock::now() + wait);
+#else
+    Q_UNUSED(address);
+    Q_UNUSED(wait);
+    return BusAnswer::Unreachable;
 #endif
 }
 
-AccessibilityBusGuard::~AccessibilityBusGuard() = default;
-
-QString AccessibilityBusGuard::Verdict(const char *programName)
+BridgeKeptOff GuardAccessibilityBus(const QByteArray &addressFromX, std::chrono::milliseconds wait)
 {
-    const std::unique_ptr<Questions> asked = std::move(m_questions);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    if (!asked)
-        return {};
-    const auto keepBridgeOff = [&](const QString &silent) {
-        qputenv("AT_SPI_BUS_ADDRESS", NoBusAddress);
-        return ProblemLine(programName, silent, m_wait);
-    };
-    const auto busName = [](const QByteArray &address) {
-        //: %1 is the bus's D-Bus address
-        return QCoreApplication::translate("AccessibilityBusGuard", "the accessibility bus (%1)")
-            .arg(QString::fromLocal8Bit(address));
-    };
-    const auto checkBus = [&](const QByteArray &address) {
-        return AskBus(address, m_wait) == BusAnswer::Silent ? keepBridgeOff(busName(address)) : QString();
-    };
-
-    const SessionAnswers answers = asked->answers.get();
+    using Why = BridgeKeptOff::Why;
+    // A bus named outright comes first and alone.
+    if (const QByteArray named = qgetenv("AT_SPI_BUS_ADDRESS"); !named.isEmpty())
+        return CheckBus(named, wait).value_or(BridgeKeptOff{});
+    const SessionAnswers answers = AskSessionBus(Clock::now() + wait, wait);
     switch (answers.silent) {
-    case SessionAnswers::Silent::NamedBus:
-        return keepBridgeOff(busName(asked->named));
     case SessionAnswers::Silent::SessionBus:
-        //: What did not answer, in the line that the window shows without screen reader support
-        return keepBridgeOff(QCoreApplication::translate("AccessibilityBusGuard", "the session bus"));
+        return KeepBridgeOff({Why::Silent, BridgeKeptOff::Silent::SessionBus, {}});
     case SessionAnswers::Silent::Launcher:
-        //: What did not answer: org.a11y.Bus is the accessibility service's D-Bus name, kept as it is
-        return keepBridgeOff(QCoreApplication::translate("AccessibilityBusGuard", "org.a11y.Bus on the session bus"));
+        return KeepBridgeOff({Why::Silent, BridgeKeptOff::Silent::Launcher, {}});
     case SessionAnswers::Silent::None:
         break;
     }
-    if (!asked->named.isEmpty())
-        return {};
     // On X, too, where X says the bus is, whether a screen reader is on or not.
-    if (const QByteArray fromX = AddressFromX(); !fromX.isEmpty()) {
-        if (const QString line = checkBus(fromX);
-            !line.isEmpty() || answers.address.isEmpty() || answers.address == fromX)
-            return line;
+    if (!addressFromX.isEmpty()) {
+        if (const auto keptOff = CheckBus(addressFromX, wait))
+            return *keptOff;
+        if (answers.address.isEmpty() || answers.address == addressFromX)
+            return {};
     }
-    return answers.address.isEmpty() ? QString() : checkBus(answers.address);
+    if (answers.address.isEmpty())
+        return {};
+    return CheckBus(answers.address, wait).value_or(BridgeKeptOff{});
 #else
-    Q_UNUSED(programName);
+    Q_UNUSED(addressFromX);
+    Q_UNUSED(wait);
     return {};
 #endif
 }
 
-QString GuardAccessibilityBus(const char *programName, std::chrono::milliseconds wait)
+QString BridgeKeptOffLine(const char *programName, const BridgeKeptOff &keptOff, std::chrono::milliseconds wait)
 {
-    return AccessibilityBusGuard(wait).Verdict(programName);
+    const QString program = QString::fromLocal8Bit(programName);
+    const QString address = QString::fromLocal8Bit(keptOff.address);
+    switch (keptOff.why) {
+    case BridgeKeptOff::Why::NotKeptOff:
+        return {};
+    case BridgeKeptOff::Why::NotUnixSocket:
+        //: %1 is the program's name, %2 the D-Bus address it was given for the accessibility bus
+        return QCoreApplication::translate("AccessibilityBusGuard",
+                                           "%1: the accessibility bus address %2 is no unix socket; the window "
+                                           "shows without screen reader support this time")
+            .arg(program, address);
+    case BridgeKeptOff::Why::Silent:
+        break;
+    }
+    QString silent;
+    switch (keptOff.silent) {
+    case BridgeKeptOff::Silent::Bus:
+        //: %1 is the bus's D-Bus address
+        silent = QCoreApplication::translate("AccessibilityBusGuard", "the accessibility bus (%1)").arg(address);
+        break;
+    case BridgeKeptOff::Silent::SessionBus:
+        //: What did not answer, in the line that the window shows without screen reader support
+        silent = QCoreApplication::translate("AccessibilityBusGuard", "the session bus");
+        break;
+    case BridgeKeptOff::Silent::Launcher:
+        //: What did not answer: org.a11y.Bus is the accessibility service's D-Bus name, kept as it is
+        silent = QCoreApplication::translate("AccessibilityBusGuard", "org.a11y.Bus on the session bus");
+        break;
+    }
+    //: %1 is the program's name, %2 what did not answer (such as "the accessibility bus (unix:path=...)"), %3 a number
+    return QCoreApplication::translate(
+               "AccessibilityBusGuard",
+               "%1: %2 did not answer within %3 ms; the window shows without screen reader support this time")
+        .arg(program, silent)
+        .arg(wait.count());
 }

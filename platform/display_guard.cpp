@@ -12,16 +12,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const char *guardedProgram = nullptr;
+// Qt's threads (X's event reader, say) write messages too.
+std::mutex heldBackLock;
 std::vector<DisplayGuard::HeldMessage> messagesHeldBack;
 
 void GuardHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    const std::lock_guard held(heldBackLock);
     if (type != QtFatalMsg) {
         messagesHeldBack.push_back({type, QByteArray(context.category), message});
         return;
@@ -96,6 +101,19 @@ QString StartFailureLine(const char *programName, const QString &fatal,
         .arg(program, reason, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
 }
 
+QString SilentDisplaysLine(const char *programName, const QByteArrayList &silent, std::chrono::milliseconds wait)
+{
+    const std::unique_ptr<QTranslator> translation = LoadTranslation(UserLanguages());
+    //: Why there is no display, in place of Qt's reason: %1 is the display's name (such as ":0" or
+    //: "wayland-0"), %2 a number
+    static constexpr char DidNotAnswer[] = QT_TRANSLATE_NOOP("DisplayGuard", "%1 did not answer within %2 ms");
+    QStringList reasons;
+    for (const QByteArray &display : silent)
+        reasons.append(
+            Translated(translation.get(), DidNotAnswer).arg(QString::fromLocal8Bit(display)).arg(wait.count()));
+    return StartFailureLine(programName, reasons.join(u"; "_s), {}, translation.get());
+}
+
 QString UnshowableWindowLine(const char *programName, QSize windowSize, QSize screenSize, qreal devicePixelRatio)
 {
     // X's coordinates are 16-bit signed; Qt takes no window larger either.
@@ -142,6 +160,7 @@ DisplayGuard::DisplayGuard(const char *programName)
 DisplayGuard::~DisplayGuard()
 {
     qInstallMessageHandler(m_previousHandler);
+    const std::lock_guard heldBack(heldBackLock);
     for (const HeldMessage &held : std::as_const(messagesHeldBack)) {
         const char *category = held.category.isEmpty() ? nullptr : held.category.constData();
         const QMessageLogContext context(nullptr, 0, nullptr, category);

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
+#include <chrono>
 #include <vector>
 
 class QTranslator;
@@ -42,6 +44,11 @@ private:
 QString StartFailureLine(const char *programName, const QString &fatal,
                          const std::vector<DisplayGuard::HeldMessage> &heldBack,
                          const QTranslator *translation = nullptr);
+
+// The one line that says there is no display to show the window on, as
+// every display named (`silent`, such as ":0") took `wait` without
+// answering. Written before the application is made, like the line above.
+QString SilentDisplaysLine(const char *programName, const QByteArrayList &silent, std::chrono::milliseconds wait);
 
 // The one line that says why a window `windowSize` device-independent pixels
 // large cannot show on a screen of `screenSize` such pixels (invalid when

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QSize>
+#include <chrono>
+#include <memory>
 #include <optional>
 
 // Qt 6.4 runs on Wayland whenever WAYLAND_DISPLAY is set, where a program
@@ -24,6 +27,15 @@ struct WaylandOutput {
     bool turned = false; // shown turned by 90 or 270 degrees
 };
 
+// How a display met the program's first look at it.
+enum class DisplayAnswer {
+    Unasked,
+    Answered,
+    Refused, // nothing listens, or it hung up: Qt gives up on it at once too
+    Silent,  // it took no connection, or did not answer it, within the limit,
+             // or it answered what no client can read: Qt would hang on it
+};
+
 // What the program knows of the desktop when it chooses.
 struct DesktopFacts {
     QByteArray xDisplay;       // DISPLAY
@@ -33,6 +45,8 @@ struct DesktopFacts {
     // pixels, when the X server answered.
     std::optional<WaylandOutput> waylandOutput;
     std::optional<QSize> xScreen;
+    DisplayAnswer xAnswer = DisplayAnswer::Unasked;
+    DisplayAnswer waylandAnswer = DisplayAnswer::Unasked;
 };
 
 // Whether the X screen has fewer pixels than `output` in either direction,
@@ -41,17 +55,32 @@ struct DesktopFacts {
 // X is drawn 1:1.
 bool XScreenIsEnlarged(QSize xScreen, const WaylandOutput &output);
 
-// Whether choosing needs the displays probed: both are named, so that the
-// Wayland output and the X screen decide between them.
-bool ChoiceNeedsProbe(const QByteArray &xDisplay, const QByteArray &waylandDisplay);
-// Whether, with `output` probed, the X screen must be probed too: only an
-// output drawn at a scale above 1 can show X programs enlarged.
+// Whether, with `output` probed, the X screen decides: only an output drawn
+// at a scale above 1 can show X programs enlarged.
 bool ChoiceNeedsXScreen(const WaylandOutput &output);
 
-// The platforms to try, in order, for QT_QPA_PLATFORM; empty when neither
-// display is named (Qt's own choice then stands).
+// The platforms to try, in order, for QT_QPA_PLATFORM; a silent display is
+// left out. Empty when neither display is named (Qt's own choice then
+// stands), or when every one named is silent.
 QByteArray PreferredPlatforms(const DesktopFacts &facts);
 
-// Sets QT_QPA_PLATFORM to the preferred platforms, probing the displays
-// where both are named; unless the user has set it.
-void ChoosePlatform();
+// How long each display has to answer: a local one answers in well under a
+// millisecond.
+inline constexpr std::chrono::milliseconds DisplayAnswerWait{1000};
+
+struct PlatformChoice {
+    // The displays named that did not answer in time (such as ":0" or
+    // "wayland-0"); when all did so, there is nothing to start Qt on.
+    QByteArrayList silentDisplays;
+    bool noDisplayLeft = false;
+    // Where the X server Qt is going to use says the accessibility bus is.
+    QByteArray xAccessibilityBus;
+    // The look's own connection to that server, to be let go once Qt has
+    // its own: a server left without clients resets meanwhile, and drops
+    // Qt's connection.
+    std::shared_ptr<void> xConnection;
+};
+
+// Looks at each display named, each for `wait` at most, and sets
+// QT_QPA_PLATFORM to the preferred platforms, unless the user has set it.
+PlatformChoice ChoosePlatform(std::chrono::milliseconds wait = DisplayAnswerWait);

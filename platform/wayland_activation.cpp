@@ -138,7 +138,11 @@ public:
         xdg_activation_token_v1_set_surface(request, surface);
         xdg_activation_token_v1_set_app_id(request, qUtf8Printable(QGuiApplication::desktopFileName()));
         xdg_activation_token_v1_commit(request);
-        while (token.isEmpty() && wl_display_roundtrip_queue(m_display, m_queue) >= 0) {
+        // A compositor answers within a round trip or two; one that never
+        // sends `done` must not hold the arrival.
+        for (int trip = 0; token.isEmpty() && trip < MaxTokenRoundtrips; ++trip) {
+            if (wl_display_roundtrip_queue(m_display, m_queue) < 0)
+                break;
         }
         xdg_activation_token_v1_destroy(request);
         return token;
@@ -163,6 +167,7 @@ private:
     {
         *static_cast<QByteArray *>(data) = token;
     }
+    static constexpr int MaxTokenRoundtrips = 8;
     static constexpr wl_registry_listener RegistryListener = {OnGlobal, OnGlobalRemove};
     static constexpr xdg_activation_token_v1_listener TokenListener = {OnDone};
 

@@ -24,24 +24,31 @@ int main(int argc, char *argv[])
     // completion events would wake the program twice more every second.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    ChoosePlatform();
+    // Every look at the desktop before Qt's own is bounded in time; what Qt
+    // would hang on is kept from it. The environment changes here, before
+    // Qt's threads read it.
+    PlatformChoice platform = ChoosePlatform();
+    if (platform.noDisplayLeft) {
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(SilentDisplaysLine("orlavo-counter", platform.silentDisplays, DisplayAnswerWait)));
+        return 1;
+    }
     KeepLauncherActivationToken();
+    const BridgeKeptOff bridgeKeptOff = GuardAccessibilityBus(platform.xAccessibilityBus);
 
-    // Its questions go out now; the answers come while Qt starts.
-    AccessibilityBusGuard accessibilityBus;
     std::optional<QApplication> application;
     {
         const DisplayGuard guard("orlavo-counter");
         application.emplace(argc, argv);
     }
+    platform.xConnection.reset();
     SetProgramIdentity();
     // The texts in the user's language, and the window laid out in the
     // direction that language reads, before any window is built.
     const QString language = InstallTranslators(*application, UserLanguages());
     QGuiApplication::setLayoutDirection(LayoutDirectionOf(language));
-    // Before the first widget, whose text starts Qt's bridge to screen readers.
-    if (const QString silentBus = accessibilityBus.Verdict("orlavo-counter"); !silentBus.isEmpty())
-        std::fprintf(stderr, "%s\n", qUtf8Printable(silentBus));
+    if (const QString keptOff = BridgeKeptOffLine("orlavo-counter", bridgeKeptOff); !keptOff.isEmpty())
+        std::fprintf(stderr, "%s\n", qUtf8Printable(keptOff));
 
     // A window the screen's scale leaves unshowable would never map, and the
     // program would wait unseen; it says why and ends, as without a display.

@@ -23,6 +23,11 @@
         <extracomment>What did not answer: org.a11y.Bus is the accessibility service&apos;s D-Bus name, kept as it is</extracomment>
         <translation>το org.a11y.Bus στον δίαυλο συνεδρίας</translation>
     </message>
+    <message>
+        <source>%1: the accessibility bus address %2 is no unix socket; the window shows without screen reader support this time</source>
+        <extracomment>%1 is the program&apos;s name, %2 the D-Bus address it was given for the accessibility bus</extracomment>
+        <translation>%1: η διεύθυνση %2 του διαύλου προσβασιμότητας δεν είναι υποδοχή unix· το παράθυρο εμφανίζεται αυτή τη φορά χωρίς υποστήριξη αναγνώστη οθόνης</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFiles</name>
@@ -98,6 +103,11 @@
         <source>%1: cannot show its window: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</source>
         <extracomment>Written to standard error when the window cannot show: %1 is the program&apos;s name, %2 why (one of the reasons &quot;the screen&apos;s scale factor is %1&quot; and the like), %3 and %4 the settings as they stand</extracomment>
         <translation>%1: αδυναμία εμφάνισης του παραθύρου: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <extracomment>Why there is no display, in place of Qt&apos;s reason: %1 is the display&apos;s name (such as &quot;:0&quot; or &quot;wayland-0&quot;), %2 a number</extracomment>
+        <translation>το %1 δεν απάντησε εντός %2 ms</translation>
     </message>
 </context>
 <context>

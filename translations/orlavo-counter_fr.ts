@@ -23,6 +23,11 @@
         <extracomment>What did not answer: org.a11y.Bus is the accessibility service&apos;s D-Bus name, kept as it is</extracomment>
         <translation>org.a11y.Bus sur le bus de session</translation>
     </message>
+    <message>
+        <source>%1: the accessibility bus address %2 is no unix socket; the window shows without screen reader support this time</source>
+        <extracomment>%1 is the program&apos;s name, %2 the D-Bus address it was given for the accessibility bus</extracomment>
+        <translation>%1&#xa0;: l’adresse %2 du bus d’accessibilité n’est pas un socket unix&#x202f;; la fenêtre s’affiche cette fois sans prise en charge des lecteurs d’écran</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFiles</name>
@@ -98,6 +103,11 @@
         <source>%1: cannot show its window: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</source>
         <extracomment>Written to standard error when the window cannot show: %1 is the program&apos;s name, %2 why (one of the reasons &quot;the screen&apos;s scale factor is %1&quot; and the like), %3 and %4 the settings as they stand</extracomment>
         <translation>%1&#xa0;: impossible d’afficher sa fenêtre&#xa0;: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <extracomment>Why there is no display, in place of Qt&apos;s reason: %1 is the display&apos;s name (such as &quot;:0&quot; or &quot;wayland-0&quot;), %2 a number</extracomment>
+        <translation>%1 n’a pas répondu dans un délai de %2 ms</translation>
     </message>
 </context>
 <context>

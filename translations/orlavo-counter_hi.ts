@@ -23,6 +23,11 @@
         <extracomment>What did not answer: org.a11y.Bus is the accessibility service&apos;s D-Bus name, kept as it is</extracomment>
         <translation>सत्र बस पर org.a11y.Bus</translation>
     </message>
+    <message>
+        <source>%1: the accessibility bus address %2 is no unix socket; the window shows without screen reader support this time</source>
+        <extracomment>%1 is the program&apos;s name, %2 the D-Bus address it was given for the accessibility bus</extracomment>
+        <translation>%1: सुलभता बस का पता %2 यूनिक्स सॉकेट नहीं है; इस बार विंडो स्क्रीन रीडर समर्थन के बिना दिखाई जा रही है</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFiles</name>
@@ -98,6 +103,11 @@
         <source>%1: cannot show its window: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</source>
         <extracomment>Written to standard error when the window cannot show: %1 is the program&apos;s name, %2 why (one of the reasons &quot;the screen&apos;s scale factor is %1&quot; and the like), %3 and %4 the settings as they stand</extracomment>
         <translation>%1: विंडो नहीं दिखाई जा सकती: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <extracomment>Why there is no display, in place of Qt&apos;s reason: %1 is the display&apos;s name (such as &quot;:0&quot; or &quot;wayland-0&quot;), %2 a number</extracomment>
+        <translation>%1 ने %2 मिलीसेकंड के भीतर उत्तर नहीं दिया</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,11 @@
         <extracomment>What did not answer: org.a11y.Bus is the accessibility service&apos;s D-Bus name, kept as it is</extracomment>
         <translation>세션 버스의 org.a11y.Bus</translation>
     </message>
+    <message>
+        <source>%1: the accessibility bus address %2 is no unix socket; the window shows without screen reader support this time</source>
+        <extracomment>%1 is the program&apos;s name, %2 the D-Bus address it was given for the accessibility bus</extracomment>
+        <translation>%1: 접근성 버스 주소 %2이(가) 유닉스 소켓이 아니어서 이번에는 화면 읽기 프로그램 지원 없이 창을 표시합니다</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFiles</name>
@@ -98,6 +103,11 @@
         <source>%1: cannot show its window: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</source>
         <extracomment>Written to standard error when the window cannot show: %1 is the program&apos;s name, %2 why (one of the reasons &quot;the screen&apos;s scale factor is %1&quot; and the like), %3 and %4 the settings as they stand</extracomment>
         <translation>%1: 창을 표시할 수 없습니다: %2 (QT_SCALE_FACTOR=&quot;%3&quot;, QT_SCREEN_SCALE_FACTORS=&quot;%4&quot;)</translation>
+    </message>
+    <message>
+        <source>%1 did not answer within %2 ms</source>
+        <extracomment>Why there is no display, in place of Qt&apos;s reason: %1 is the display&apos;s name (such as &quot;:0&quot; or &quot;wayland-0&quot;), %2 a number</extracomment>
+        <translation>%1이(가) %2밀리초 안에 응답하지 않았습니다</translation>
     </message>
 </context>
 <context>

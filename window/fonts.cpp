@@ -6,19 +6,32 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Whether `family` itself is installed. For a missing family fontconfig
+// Whether `family` itself is installed, asked of fontconfig, from which
+// Qt's font database is made. For a missing family fontconfig's matching
 // hands over whatever its aliases say, a calligraphic italic even, and
-// QFontDatabase::hasFamily() and QFontInfo follow those aliases; the styles of
-// a family are looked up by its own name only. (Listing every family instead
-// costs a cold start about 14 ms with the Noto fonts installed.)
+// QFontDatabase::hasFamily() and QFontInfo follow those aliases; listing
+// takes the name as it is. Qt's own database would be filled with every
+// installed font for the question, some 20 ms with the Noto fonts, before
+// the window could map.
 bool IsInstalled(const QString &family)
 {
-    return !QFontDatabase::styles(family).isEmpty();
+    const QByteArray name = family.toUtf8();
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcObjectSet *properties = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, pattern, properties);
+    const bool installed = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    return installed;
 }
 
 } // namespace

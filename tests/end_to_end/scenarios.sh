@@ -245,14 +245,32 @@ no-display)
     start_xvfb
     export XDG_RUNTIME_DIR=$work/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"
-    for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan QT_SCREEN_SCALE_FACTORS=0.0001 \
-        QT_SCALE_FACTOR=0.003; do  # the last one: a window of 1 x 0 pixels
+    for setting in QT_SCALE_FACTOR=0 QT_SCALE_FACTOR=-1 QT_SCALE_FACTOR=nan QT_SCALE_FACTOR=0.003; do
+        # The last one: a window of 1 x 0 pixels.
         status=0
         err=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${english[@]}" "$setting" timeout $((10 * time_scale)) \
             "$PROGRAM" 2>&1 >/dev/null) || status=$?
         [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$setting: status $status, $err"
         grep -q "cannot show its window: .*${setting%%=*}=\"${setting#*=}\"" <<<"$err" || fail "$setting: $err"
     done
+    # A screen's own factor too small to use: Qt 6.4 takes it, and the
+    # program must refuse it as above; Qt 6.8 passes over it, and then the
+    # arrival message must be on the screen. Either way nothing waits unseen.
+    setting=QT_SCREEN_SCALE_FACTORS=0.0001
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${english[@]}" "$setting" "$PROGRAM" >/dev/null 2>"$work/err" &
+    program_pid=$!
+    message_or_end() { program_has_ended || [ "$(visible_windows_named Orlavo)" -ge 1 ]; }
+    wait_until 10 message_or_end || fail "$setting: no message on the screen, and the program still runs"
+    if program_has_ended; then
+        status=0
+        wait "$program_pid" || status=$?
+        err=$(cat "$work/err")
+        [ "$status" -eq 1 ] && [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$setting: status $status, $err"
+        grep -q "cannot show its window: .*QT_SCREEN_SCALE_FACTORS=\"0.0001\"" <<<"$err" || fail "$setting: $err"
+    else
+        kill "$program_pid"
+        wait "$program_pid" 2>/dev/null || true
+    fi
     status=0
     translated=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${german[@]}" QT_SCALE_FACTOR=0 \
         timeout $((10 * time_scale)) "$PROGRAM" 2>&1 >/dev/null) || status=$?

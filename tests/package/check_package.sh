@@ -31,6 +31,14 @@ is_installed() {
     dpkg-query -W -f='${Status}' orlavo-counter 2>/dev/null | grep -q ' installed$'
 }
 
+# The program uses Qt's private API: the package must ask for exactly the
+# Qt it was built with, as Qt Core names it (see debian/rules).
+qt_abi=$(dpkg-query -W -f='${Provides}\n' 'libqt6core6*' | tr ',' '\n' |
+    sed -n 's/^ *\(qt6-base-\(private-\)\?abi \)/\1/p' | sort -u)
+[ -n "$qt_abi" ] || fail "no installed libqt6core6 provides a qt6-base-abi or qt6-base-private-abi"
+dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$qt_abi" \
+    || fail "the package does not depend on $qt_abi: $(dpkg-deb -f "$deb" Depends)"
+
 # The package's files, without the directories it shares with others.
 dpkg-deb -x "$deb" "$work/root"
 mapfile -t files < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|')

@@ -110,7 +110,7 @@ private slots:
         QFETCH(bool, turned);
         QFETCH(QSize, xScreen);
         QFETCH(QByteArray, platforms);
-        DesktopFacts facts{xDisplay, waylandDisplay, {}, {}};
+        DesktopFacts facts{xDisplay, waylandDisplay, {}, {}, {}, {}};
         if (outputMode.isValid())
             facts.waylandOutput = WaylandOutput{outputMode, outputScale, turned};
         if (xScreen.isValid())
@@ -121,13 +121,14 @@ private slots:
     void userPlatformWins()
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("DISPLAY", ":0");
-        qputenv("WAYLAND_DISPLAY", "wayland-0");
-        ChoosePlatform();
+        qputenv("DISPLAY", ":4093");
+        qputenv("WAYLAND_DISPLAY", "wayland-4093");
+        ChoosePlatform(ShortWait);
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
         qunsetenv("QT_QPA_PLATFORM");
         qunsetenv("WAYLAND_DISPLAY");
-        ChoosePlatform();
+        // No X server there: Qt says so at once.
+        ChoosePlatform(ShortWait);
         QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb"));
         qunsetenv("QT_QPA_PLATFORM");
     }
@@ -225,7 +226,7 @@ private slots:
         QTest::addColumn<BusAnswer>("answer");
         QTest::newRow("taken but never answered") << QByteArray() << BusAnswer::Silent;
         QTest::newRow("no such socket") << QByteArray("unix:path=/nonexistent/bus") << BusAnswer::Unreachable;
-        QTest::newRow("no address D-Bus reads") << QByteArray("no-transport:") << BusAnswer::Unreachable;
+        QTest::newRow("no address D-Bus reads") << QByteArray("no-transport:") << BusAnswer::NotUnixSocket;
     }
     void askBus()
     {
@@ -249,7 +250,7 @@ private slots:
         qputenv("AT_SPI_BUS_ADDRESS", silent.Address());
         QElapsedTimer took;
         took.start();
-        const QString line = GuardAccessibilityBus("prog", ShortWait);
+        const QString line = BridgeKeptOffLine("prog", GuardAccessibilityBus({}, ShortWait), ShortWait);
         QVERIFY(took.elapsed() < ShortWait.count() + WaitSlackMs);
         QVERIFY2(line.startsWith(u"prog: the accessibility bus (%1) did not answer within 100 ms; "_s.arg(
                      QString::fromLatin1(silent.Address()))),
@@ -263,7 +264,7 @@ private slots:
     {
         qunsetenv("AT_SPI_BUS_ADDRESS");
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
-        QCOMPARE(GuardAccessibilityBus("prog", ShortWait), QString());
+        QCOMPARE(GuardAccessibilityBus({}, ShortWait).why, BridgeKeptOff::Why::NotKeptOff);
         QVERIFY(!qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"));
     }
 };

@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -210,10 +211,19 @@ bool fMain::event(QEvent *event)
     case QEvent::ThemeChange:
         UseButtonFace();
         break;
-    // Moved to a screen of another scale.
-    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // Moved to a screen of another scale, or the screen's scale changed.
+    case QEvent::DevicePixelRatioChange:
         UsePointersForScreen();
         break;
+#else
+    // Qt 6.4 tells a move to another screen only through the window's handle,
+    // which exists once the window is shown.
+    case QEvent::Show:
+        if (QWindow *handle = windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &fMain::UsePointersForScreen, Qt::UniqueConnection);
+        break;
+#endif
     case QEvent::LayoutDirectionChange:
         PlaceChildren();
         break;

@@ -11,17 +11,21 @@
 # linked to its figure, the headline with its figure and what it counts, the
 # button named; then the About message's and the arrival message's texts,
 # line for line.
-# Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER LOCALE SHOW_TEXTS   (LOCALE de_DE or en_US)
+# Usage: accessibility.sh PROGRAM SCREENSHOT_FOLDER LOCALE [SHOW_TEXTS]   (LOCALE de_DE or en_US)
+# Without SHOW_TEXTS (the installed program's test, which has no build) the
+# date is taken as the window names it, and only its place is checked.
 source "$(dirname "$0")/assistive_desktop.sh"
 locale=$3
-show_texts=$4
+show_texts=${4:-}
 
 # The date and time as the locale writes them, by the Qt at hand (whose
 # CLDR data decides the space before AM); the tests of the core hold the
 # text itself. The figures are named as a voice reads them, without the
 # locale's groups.
-today=$(env LC_ALL=$locale.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=offscreen "$show_texts" | sed -n 's/^today=//p')
-[ -n "$today" ] || fail "show_texts wrote no date for $locale"
+if [ -n "$show_texts" ]; then
+    today=$(env LC_ALL=$locale.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=offscreen "$show_texts" | sed -n 's/^today=//p')
+    [ -n "$today" ] || fail "show_texts wrote no date for $locale"
+fi
 button_role=$(push_button_role)
 
 # The locale's formats with the texts in English (LANGUAGE=en); translated_window.sh reads the translations.
@@ -39,6 +43,8 @@ message_text() {
 }
 
 seen=$(read_window "Counting till 2000")
+[ -n "${today:-}" ] || today=$(awk -F '\t' '$1 == "label" && $4 == "Today:" { print $2; exit }' <<<"$seen")
+[ -n "$today" ] || fail "no date labelled by its caption: $seen"
 
 # role, name, description, labelled by, label for: the window, then its children
 tab=$'\t'

@@ -236,7 +236,7 @@ private slots:
         QFETCH(DisplayAnswer, answer);
         QFETCH(QSize, screen);
         const int number = TestDisplay();
-        qputenv("DISPLAY", ":" + QByteArray::number(number));
+        qputenv("DISPLAY", QByteArray(":" + QByteArray::number(number)));
         std::optional<FakeXServer> greeter;
         std::optional<FakeServer> silent;
         if (greeting.isEmpty())
@@ -271,7 +271,7 @@ private slots:
         const int number = TestDisplay();
         const FakeServer x(FakeServer::Kind::Silent, "/tmp/.X11-unix/X" + QByteArray::number(number));
         const FakeServer wayland(FakeServer::Kind::FullQueue);
-        qputenv("DISPLAY", ":" + QByteArray::number(number));
+        qputenv("DISPLAY", QByteArray(":" + QByteArray::number(number)));
         PlatformChoice choice = ChoosePlatform(ShortWait);
         QCOMPARE(choice.silentDisplays, QByteArrayList{qgetenv("DISPLAY")});
         QVERIFY(choice.noDisplayLeft);

@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fixed_clock.h"
 #include "locale_settings.h"
+#include "moment_text.h"
 
 #include <QProcess>
 #include <QTest>
@@ -62,6 +64,19 @@ QString FirstShipped(const QStringList &names)
     return {};
 }
 
+// The worked example's date and time as the program writes them in the
+// formats of `locale`: the Qt and ICU at hand decide the text.
+QString TodayIn(const QLocale &locale)
+{
+    const Countdown::MomentReader reader(Countdown::RegionalSettings::FromLocale(locale));
+    return reader.MomentText(TestSupport::WorkedExample.date(), TestSupport::WorkedExample.time());
+}
+
+QString TodayIn(const QString &localeName)
+{
+    return TodayIn(QLocale(localeName));
+}
+
 } // namespace
 
 // The language of the texts is chosen as desktop programs choose it, the
@@ -75,12 +90,12 @@ private slots:
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("language"); // empty: the English texts
         QTest::addColumn<QString>("today");    // the formats the date and time are in
-        const QString german = u"14.04.98 11:17:13"_s;
-        const QString american = TestSupport::WithAmPmGap(u"4/14/98 11:17:13 AM"_s);
-        const QString plainC = u"14 Apr 1998 11:17:13"_s;
+        const QString german = TodayIn(u"de_DE"_s);
+        const QString american = TodayIn(u"en_US"_s);
+        const QString plainC = TodayIn(QLocale::c());
         QTest::newRow("LANG") << QStringList{u"LANG=de_DE.UTF-8"_s} << u"de"_s << german;
         QTest::newRow("LANG, a country of its own")
-            << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s << u"14.04.98 11:17:13"_s;
+            << QStringList{u"LANG=de_AT.UTF-8"_s} << u"de"_s << TodayIn(u"de_AT"_s);
         QTest::newRow("LC_MESSAGES=C: German formats, English words")
             << QStringList{u"LANG=de_DE.UTF-8"_s, u"LC_MESSAGES=C"_s} << QString() << german;
         QTest::newRow("LC_MESSAGES: American formats, German words")
@@ -116,17 +131,14 @@ private slots:
         QTest::newRow("a language without a translation")
             << QStringList{u"LANG=cy_GB.UTF-8"_s} << QString() << QString();
         QTest::newRow("Brazilian Portuguese")
-            << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s << u"14/04/1998 11:17:13"_s;
-        QTest::newRow("European Portuguese")
-            << QStringList{u"LANG=pt_PT.UTF-8"_s} << u"pt_PT"_s << u"14/04/98 11:17:13"_s;
-        QTest::newRow("traditional Chinese")
-            << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"zh_TW"_s << u"1998/4/14 上午11:17:13"_s;
-        QTest::newRow("simplified Chinese")
-            << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"zh_CN"_s << u"1998/4/14 11:17:13"_s;
+            << QStringList{u"LANG=pt_BR.UTF-8"_s} << u"pt_BR"_s << TodayIn(u"pt_BR"_s);
+        QTest::newRow("European Portuguese") << QStringList{u"LANG=pt_PT.UTF-8"_s} << u"pt_PT"_s << TodayIn(u"pt_PT"_s);
+        QTest::newRow("traditional Chinese") << QStringList{u"LANG=zh_TW.UTF-8"_s} << u"zh_TW"_s << TodayIn(u"zh_TW"_s);
+        QTest::newRow("simplified Chinese") << QStringList{u"LANG=zh_CN.UTF-8"_s} << u"zh_CN"_s << TodayIn(u"zh_CN"_s);
         // A region or script without a translation of its own reads that of
         // the nearest one: CLDR's parent locales.
         QTest::newRow("Portuguese of Angola")
-            << QStringList{u"LANG=pt_AO.UTF-8"_s} << u"pt_PT"_s << u"14/04/98 11:17:13"_s;
+            << QStringList{u"LANG=pt_AO.UTF-8"_s} << u"pt_PT"_s << TodayIn(u"pt_AO"_s);
         QTest::newRow("Portuguese of Mozambique") << QStringList{u"LANG=pt_MZ.UTF-8"_s} << u"pt_PT"_s << QString();
         QTest::newRow("Portuguese by LANGUAGE, before Brazil's")
             << QStringList{u"LANGUAGE=pt_AO:pt_BR"_s, u"LANG=de_DE.UTF-8"_s} << u"pt_PT"_s << german;

@@ -263,6 +263,10 @@ private slots:
     {
         fMain window(TestSupport::FixedClock(), Locale(u"de_DE"_s));
         window.Form_Load();
+        // As a screen reader meets it: shown (Qt 6.11 names a window by the
+        // title its platform window has).
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto named = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget); };
         // A main window, whose title a screen reader reads out.
         QCOMPARE(named(&window)->role(), QAccessible::Window);

@@ -316,6 +316,9 @@ BridgeKeptOff GuardAccessibilityBus(const QByteArray &addressFromX, std::chrono:
     const SessionAnswers answers = AskSessionBus(Clock::now() + wait, wait);
     switch (answers.silent) {
     case SessionAnswers::Silent::SessionBus:
+        // Qt asks the session bus for more than the bridge (Qt 6.8's desktop
+        // portal, the themes' settings), and would wait on it unbounded.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", NoBusAddress);
         return KeepBridgeOff({Why::Silent, BridgeKeptOff::Silent::SessionBus, {}});
     case SessionAnswers::Silent::Launcher:
         return KeepBridgeOff({Why::Silent, BridgeKeptOff::Silent::Launcher, {}});

@@ -149,13 +149,15 @@ $expected"
 
 # Checks that utterance $1 is a figure of the seconds to go, "$3N$4" (by
 # default the headline's "N seconds till 2000"), and that N is the
-# figure the program showed as Orca read it: the seconds to go from a
-# ticking start $to_go s before the target when the program was started at
-# $2 (date +%s.%N), give or take a second for the start-up and for Orca's
-# reading. A copy Orca kept from before is off by the seconds since.
+# figure the program showed as Orca said it (the time in Orca's log): the
+# seconds to go from a ticking start $to_go s before the target when the
+# program was started at $2 (date +%s.%N), give or take a second for the
+# start-up and for Orca's reading. A copy Orca kept from before is off by
+# the seconds since.
 count_heard_is_current() {
     local utterance=$1 started=$2 before=${3:-} after=${4- seconds till 2000} figure now
-    now=$(date +%s.%N)
+    now=$(/usr/bin/python3 "$orca_here/heard.py" "$orca_log" --when "$utterance")
+    [ -n "$now" ] || now=$(date +%s.%N)
     [ "$(wc -l <<<"$utterance")" -eq 1 ] || fail "Orca said more than the count: $utterance"
     figure=${utterance#"$before"}
     figure=${figure%"$after"}

@@ -86,11 +86,15 @@ start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
 # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
 main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
 # Orca 48 now and then takes the new window's first focus for the program
-# that has just ended, and says the title alone: the headline is then asked for.
+# that has just ended, and says the title alone, or twice: the headline is
+# then asked for.
 wait_until 5 heard_enough_since "$first" frame count || true
 [ "$(heard "$first" | head -n1)" = "$title" ] || fail "Orca said first: $(heard "$first")"
 first=$((first + 1))
-[ -n "$(heard "$first")" ] || press_in "$main" KP_Enter
+if [ "$(heard "$first" | head -n1)" != "${headline//%1/54132167}" ]; then
+    first=$(heard_count)
+    press_in "$main" KP_Enter
+fi
 expect_heard_since "$first" "${headline//%1/54132167}"
 # The date as the window shows it, in the German formats Qt writes.
 first=$(heard_count)
@@ -116,9 +120,17 @@ start_program "$(date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - to_go))" '+
 main=$(wait_for_window "Counting till 2000")
 wait_until 5 heard_enough_since "$first" frame count || true
 [ "$(heard "$first" | head -n1)" = "Counting till 2000" ] || fail "Orca said first: $(heard "$first")"
-heard_at_appearance=$(heard "$first" | sed -n 2p)
+first=$((first + 1))
+heard_at_appearance=$(heard "$first" | head -n1)
+# As above, Orca 48 may say the title alone: the headline is asked for.
+if ! [[ "$heard_at_appearance" =~ ^[0-9]+" seconds till 2000"$ ]]; then
+    first=$(heard_count)
+    press_in "$main" KP_Enter
+    wait_until 5 heard_enough_since "$first" count || true
+    heard_at_appearance=$(heard "$first" | head -n1)
+fi
 count_heard_is_current "$heard_at_appearance" "$started"
-first=$((first + 2))
+first=$((first + 1))
 figures=("$heard_at_appearance")
 for _ in 1 2; do
     sleep "$(scaled_seconds 2)"

@@ -72,6 +72,19 @@ expect_heard_since "$first" "Counting till 2000" "54132167 seconds till 2000"
 close_window "$main"
 expect_exit 5 0
 
+# Asks Orca for the headline with where-am-I in window $1 and prints the
+# first utterance from then on that is the headline ($3, a fixed text with
+# -F or a regular expression with -E as $2), passing over what Orca still
+# says late of the program before.
+ask_headline() {
+    local window=$1 kind=$2 headline=$3 from
+    from=$(heard_count)
+    press_in "$window" KP_Enter
+    headline_since() { heard "$from" | grep "$kind" -m1 -x -- "$headline"; }
+    wait_until 5 headline_since >/dev/null || true
+    headline_since || true
+}
+
 # The program in German, as a German session has it: the title, the
 # headline's words and the captions reach Orca in German.
 german() {
@@ -91,11 +104,12 @@ main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
 wait_until 5 heard_enough_since "$first" frame count || true
 [ "$(heard "$first" | head -n1)" = "$title" ] || fail "Orca said first: $(heard "$first")"
 first=$((first + 1))
-if [ "$(heard "$first" | head -n1)" != "${headline//%1/54132167}" ]; then
-    first=$(heard_count)
-    press_in "$main" KP_Enter
+if [ "$(heard "$first" | head -n1)" = "${headline//%1/54132167}" ]; then
+    expect_heard_since "$first" "${headline//%1/54132167}"
+else
+    [ "$(ask_headline "$main" -F "${headline//%1/54132167}")" = "${headline//%1/54132167}" ] \
+        || fail "Orca did not say the headline when asked: $(heard "$first")"
 fi
-expect_heard_since "$first" "${headline//%1/54132167}"
 # The date as the window shows it, in the German formats Qt writes.
 first=$(heard_count)
 press_in "$main" Tab
@@ -123,14 +137,13 @@ wait_until 5 heard_enough_since "$first" frame count || true
 first=$((first + 1))
 heard_at_appearance=$(heard "$first" | head -n1)
 # As above, Orca 48 may say the title alone: the headline is asked for.
-if ! [[ "$heard_at_appearance" =~ ^[0-9]+" seconds till 2000"$ ]]; then
+if [[ "$heard_at_appearance" =~ ^[0-9]+" seconds till 2000"$ ]]; then
+    first=$((first + 1))
+else
+    heard_at_appearance=$(ask_headline "$main" -E '[0-9]+ seconds till 2000')
     first=$(heard_count)
-    press_in "$main" KP_Enter
-    wait_until 5 heard_enough_since "$first" count || true
-    heard_at_appearance=$(heard "$first" | head -n1)
 fi
 count_heard_is_current "$heard_at_appearance" "$started"
-first=$((first + 1))
 figures=("$heard_at_appearance")
 for _ in 1 2; do
     sleep "$(scaled_seconds 2)"

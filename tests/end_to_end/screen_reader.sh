@@ -75,13 +75,20 @@ expect_exit 5 0
 # Asks Orca for the headline with where-am-I in window $1 and prints the
 # first utterance from then on that is the headline ($3, a fixed text with
 # -F or a regular expression with -E as $2), passing over what Orca still
-# says late of the program before.
+# says late of the program before. Where Orca still has the focus in that
+# program and answers nothing, the focus goes to the date and back, which
+# Orca follows.
 ask_headline() {
     local window=$1 kind=$2 headline=$3 from
     from=$(heard_count)
-    press_in "$window" KP_Enter
     headline_since() { heard "$from" | grep "$kind" -m1 -x -- "$headline"; }
-    wait_until 5 headline_since >/dev/null || true
+    press_in "$window" KP_Enter
+    if ! wait_until 5 headline_since >/dev/null; then
+        press_in "$window" Tab
+        wait_out_double_press
+        press_in "$window" shift+Tab
+        wait_until 5 headline_since >/dev/null || true
+    fi
     headline_since || true
 }
 

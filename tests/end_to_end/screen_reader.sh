@@ -131,8 +131,9 @@ expect_exit 5 0
 # not a copy, and so does Tab to the seconds line; not a word between; then
 # the arrival message once.
 # The clock runs at its real pace: the count leaves room for the five
-# seconds of scaled waits below before the last ten, also under the sanitizers.
-to_go=$(awk -v k="$time_scale" 'BEGIN { print int(15 + 5 * k + 0.5) }')
+# seconds of scaled waits below before the last ten, also under the
+# sanitizers, and ten more for asking Orca 48 for the headline.
+to_go=$(awk -v k="$time_scale" 'BEGIN { print int(25 + 5 * k + 0.5) }')
 first=$(heard_count)
 log_lines=$(wc -l <"$orca_log")
 started=$(date +%s.%N)
@@ -178,7 +179,7 @@ count_heard_is_current "$(heard "$first")" "$started" "Seconds: " ""
 figures+=("$(heard "$first")")
 first=$((first + 1))
 
-arrival=$(wait_for_window "Orlavo" 25)
+arrival=$(wait_for_window "Orlavo" 35)
 # The window told Orca of no new name as it ticked (the message's own text
 # is another label's).
 names=$(tail -n +"$((log_lines + 1))" "$orca_log" | grep 'accessible-name for \[label | ' | grep -v -c 'Orlavo has arrived' || true)

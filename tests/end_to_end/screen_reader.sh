@@ -72,24 +72,15 @@ expect_heard_since "$first" "Counting till 2000" "54132167 seconds till 2000"
 close_window "$main"
 expect_exit 5 0
 
-# Asks Orca for the headline with where-am-I in window $1 and prints the
-# first utterance from then on that is the headline ($3, a fixed text with
-# -F or a regular expression with -E as $2), passing over what Orca still
-# says late of the program before. Where Orca still has the focus in that
-# program and answers nothing, the focus goes to the date and back, which
-# Orca follows.
-ask_headline() {
-    local window=$1 kind=$2 headline=$3 from
-    from=$(heard_count)
-    headline_since() { heard "$from" | grep "$kind" -m1 -x -- "$headline"; }
-    press_in "$window" KP_Enter
-    if ! wait_until 5 headline_since >/dev/null; then
-        press_in "$window" Tab
-        wait_out_double_press
-        press_in "$window" shift+Tab
-        wait_until 5 headline_since >/dev/null || true
-    fi
-    headline_since || true
+# Orca 48 now and then takes a new window's first focus for the program
+# that has just ended: it says the title alone, or twice, and then answers
+# nothing in the new window. Where it did, the test closes the program and
+# starts it again, up to three times (restart_after_orca_race).
+restart_after_orca_race() {
+    local try=$1
+    [ "$try" -lt 3 ] || fail "Orca said as the window appeared, three times: $(heard "$first")"
+    close_window "$main"
+    expect_exit 5 0
 }
 
 # The program in German, as a German session has it: the title, the
@@ -101,22 +92,18 @@ title=$(german fMain "Counting till 2000") && headline=$(german fMain "%1 second
     && today_caption=$(german fMain "Today:") && seconds_caption=$(german fMain "Seconds:") \
     || fail "the German translation is unfinished"
 [ "$title" != "Counting till 2000" ] || fail "the German title is the English one"
-first=$(heard_count)
-start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
-# xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
-main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
-# Orca 48 now and then takes the new window's first focus for the program
-# that has just ended, and says the title alone, or twice: the headline is
-# then asked for.
-wait_until 5 heard_enough_since "$first" frame count || true
-[ "$(heard "$first" | head -n1)" = "$title" ] || fail "Orca said first: $(heard "$first")"
-first=$((first + 1))
-if [ "$(heard "$first" | head -n1)" = "${headline//%1/54132167}" ]; then
-    expect_heard_since "$first" "${headline//%1/54132167}"
-else
-    [ "$(ask_headline "$main" -F "${headline//%1/54132167}")" = "${headline//%1/54132167}" ] \
-        || fail "Orca did not say the headline when asked: $(heard "$first")"
-fi
+german_headline=${headline//%1/54132167}
+for try in 1 2 3; do
+    first=$(heard_count)
+    start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
+    # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
+    main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
+    wait_until 5 heard_enough_since "$first" frame count || true
+    [ "$(heard "$first" | head -n1)" = "$title" ] || fail "Orca said first: $(heard "$first")"
+    [ "$(heard "$first" | sed -n 2p)" = "$german_headline" ] && break
+    restart_after_orca_race "$try"
+done
+expect_heard_since "$first" "$title" "$german_headline"
 # The date as the window shows it, in the German formats Qt writes.
 first=$(heard_count)
 press_in "$main" Tab
@@ -131,27 +118,23 @@ expect_exit 5 0
 # not a copy, and so does Tab to the seconds line; not a word between; then
 # the arrival message once.
 # The clock runs at its real pace: the count leaves room for the five
-# seconds of scaled waits below before the last ten, also under the
-# sanitizers, and ten more for asking Orca 48 for the headline.
-to_go=$(awk -v k="$time_scale" 'BEGIN { print int(25 + 5 * k + 0.5) }')
-first=$(heard_count)
-log_lines=$(wc -l <"$orca_log")
-started=$(date +%s.%N)
-start_program "$(date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - to_go))" '+%Y-%m-%d %H:%M:%S')" \
-    LC_ALL=en_US.UTF-8 LANGUAGE=en
-main=$(wait_for_window "Counting till 2000")
-wait_until 5 heard_enough_since "$first" frame count || true
-[ "$(heard "$first" | head -n1)" = "Counting till 2000" ] || fail "Orca said first: $(heard "$first")"
-first=$((first + 1))
-heard_at_appearance=$(heard "$first" | head -n1)
-# As above, Orca 48 may say the title alone: the headline is asked for.
-if [[ "$heard_at_appearance" =~ ^[0-9]+" seconds till 2000"$ ]]; then
-    first=$((first + 1))
-else
-    heard_at_appearance=$(ask_headline "$main" -E '[0-9]+ seconds till 2000')
+# seconds of scaled waits below before the last ten, also under the sanitizers.
+to_go=$(awk -v k="$time_scale" 'BEGIN { print int(15 + 5 * k + 0.5) }')
+for try in 1 2 3; do
     first=$(heard_count)
-fi
+    log_lines=$(wc -l <"$orca_log")
+    started=$(date +%s.%N)
+    start_program "$(date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - to_go))" '+%Y-%m-%d %H:%M:%S')" \
+        LC_ALL=en_US.UTF-8 LANGUAGE=en
+    main=$(wait_for_window "Counting till 2000")
+    wait_until 5 heard_enough_since "$first" frame count || true
+    [ "$(heard "$first" | head -n1)" = "Counting till 2000" ] || fail "Orca said first: $(heard "$first")"
+    heard_at_appearance=$(heard "$first" | sed -n 2p)
+    [[ "$heard_at_appearance" =~ ^[0-9]+" seconds till 2000"$ ]] && break
+    restart_after_orca_race "$try"
+done
 count_heard_is_current "$heard_at_appearance" "$started"
+first=$((first + 2))
 figures=("$heard_at_appearance")
 for _ in 1 2; do
     sleep "$(scaled_seconds 2)"

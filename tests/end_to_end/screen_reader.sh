@@ -158,7 +158,9 @@ first=$((first + 1))
 wait_out_double_press
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" answer || true
-count_heard_is_current "$(heard "$first")" "$started" "Seconds: " ""
+# (Orca 48 now and then leaves out the caption here too.)
+seconds_heard=$(heard "$first")
+count_heard_is_current "${seconds_heard#Seconds: }" "$started" "" ""
 figures+=("$(heard "$first")")
 first=$((first + 1))
 

@@ -158,9 +158,10 @@ first=$((first + 1))
 wait_out_double_press
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" answer || true
-# (Orca 48 now and then leaves out the caption here too.)
+# (Orca 48 now and then leaves out the caption here too, or says one it
+# kept from the program before: the figure is what is judged.)
 seconds_heard=$(heard "$first")
-count_heard_is_current "${seconds_heard#Seconds: }" "$started" "" ""
+count_heard_is_current "${seconds_heard##*: }" "$started" "" ""
 figures+=("$(heard "$first")")
 first=$((first + 1))
 

@@ -8,12 +8,6 @@
 
 namespace Countdown::detail {
 
-namespace {
-
-int formatsMade = 0;
-
-} // namespace
-
 QByteArray IcuLocaleName(const QLocale &locale)
 {
     QByteArray name = QLocale::languageToCode(locale.language()).toLatin1();
@@ -26,7 +20,6 @@ QByteArray IcuLocaleName(const QLocale &locale)
 
 std::unique_ptr<icu::SimpleDateFormat> MakeShortDateFormat(const QLocale &locale, QStringView calendar)
 {
-    ++formatsMade;
     // ASCII digits, so that the date takes the digits of the settings'
     // numbers, as the Gregorian date line does.
     const QByteArray name = IcuLocaleName(locale) + "@calendar=" + calendar.toLatin1() + ";numbers=latn";
@@ -39,11 +32,6 @@ std::unique_ptr<icu::SimpleDateFormat> MakeShortDateFormat(const QLocale &locale
     format.release();
     simple->setTimeZone(*icu::TimeZone::getGMT());
     return std::unique_ptr<icu::SimpleDateFormat>(simple);
-}
-
-int ShortDateFormatsMade()
-{
-    return formatsMade;
 }
 
 } // namespace Countdown::detail

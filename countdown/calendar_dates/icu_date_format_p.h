@@ -19,9 +19,6 @@ namespace Countdown::detail {
 // Greenwich time: it is given noon of the wall-clock day it is to write.
 std::unique_ptr<icu::SimpleDateFormat> MakeShortDateFormat(const QLocale &locale, QStringView calendar);
 
-// How many formatters MakeShortDateFormat has made in this process.
-int ShortDateFormatsMade();
-
 // ICU's name of a Qt locale: language, script and region ("az_Arab_IR").
 QByteArray IcuLocaleName(const QLocale &locale);
 

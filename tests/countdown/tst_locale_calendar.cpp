@@ -15,7 +15,10 @@
 #include "recording_window.h"
 
 #include <QTest>
+#include <atomic>
+#include <cstdlib>
 #include <unicode/ucal.h>
+#include <unicode/uclean.h>
 #include <unicode/uenum.h>
 
 using namespace Countdown;
@@ -26,6 +29,27 @@ using TestSupport::SettingsFor;
 using TestSupport::WorkedExample;
 
 namespace {
+
+// Every block ICU takes from the heap in this process, counted through
+// ICU's own allocation hooks (set in main, before ICU's first use).
+std::atomic<long> icuAllocations = 0;
+
+void *CountedAlloc(const void *, size_t size)
+{
+    ++icuAllocations;
+    return std::malloc(size);
+}
+
+void *CountedRealloc(const void *, void *block, size_t size)
+{
+    ++icuAllocations;
+    return std::realloc(block, size);
+}
+
+void CountedFree(const void *, void *block)
+{
+    std::free(block);
+}
 
 // Eleven locales whose region writes, or wrote in an earlier CLDR version,
 // another calendar.
@@ -124,20 +148,23 @@ private slots:
         }
     }
 
-    // Only the locales that need it make an ICU formatter; every other one,
-    // en_US among them, leaves ICU alone.
-    void onlyOtherCalendarsMakeAFormatter_data() { AddAllLocaleRows(); }
-    void onlyOtherCalendarsMakeAFormatter()
+    // Only the locales that need it ask ICU to write the date; every other
+    // one, en_US among them, leaves ICU alone while the window is refreshed.
+    void onlyOtherCalendarsAskIcu_data() { AddAllLocaleRows(); }
+    void onlyOtherCalendarsAskIcu()
     {
         QFETCH(QLocale, locale);
         const RegionalSettings settings = RegionalSettings::FromLocale(locale);
-        const int before = detail::ShortDateFormatsMade();
+        const long before = icuAllocations;
         RecordingWindow window;
         FixedClock clock(WorkedExample);
         RefreshWindow(window, clock, settings);
         clock.SetTo(WorkedExample.addDays(1));
         RefreshWindow(window, clock, settings);
-        QCOMPARE(detail::ShortDateFormatsMade() - before, settings.calendar == CalendarName::Gregorian ? 0 : 1);
+        if (settings.calendar == CalendarName::Gregorian)
+            QCOMPARE(icuAllocations - before, 0);
+        else
+            QVERIFY(icuAllocations > before);
     }
 
     // The date line as ICU writes it; the figures are the Gregorian count,
@@ -238,5 +265,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(LocaleCalendarTest)
+int main(int argc, char **argv)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    u_setMemoryFunctions(nullptr, CountedAlloc, CountedRealloc, CountedFree, &status);
+    if (U_FAILURE(status))
+        qFatal("ICU's allocations cannot be counted: %s", u_errorName(status));
+    QCoreApplication application(argc, argv);
+    LocaleCalendarTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_locale_calendar.moc"

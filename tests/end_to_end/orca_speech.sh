@@ -52,8 +52,37 @@ write_orca_settings() {
 }
 JSON
     # Orca writes its log in large blocks; the tests read it as it goes.
-    echo 'from orca import debug; debug.debugFile.reconfigure(line_buffering=True)' \
-        >"$XDG_DATA_HOME/orca/orca-customizations.py"
+    # It forgets on request (forget_ended_program).
+    cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PYTHON'
+import os
+from gi.repository import GLib
+from orca import debug
+try:
+    from orca.ax_utilities import AXUtilities
+except ImportError:
+    AXUtilities = None  # Orca 43 keeps no such facts
+
+debug.debugFile.reconfigure(line_buffering=True)
+REQUEST = os.environ["ORCA_FORGET_REQUEST"]
+
+
+def forget():
+    if AXUtilities:
+        AXUtilities.clear_all_cache_now(reason="the program before has ended")
+    os.remove(REQUEST + ".taken")
+    return False
+
+
+def look_for_request():
+    if os.path.exists(REQUEST):
+        os.rename(REQUEST, REQUEST + ".taken")
+        # After the events still queued, the ended program's last ones.
+        GLib.idle_add(forget, priority=GLib.PRIORITY_LOW)
+    return True
+
+
+GLib.timeout_add(50, look_for_request)
+PYTHON
     mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
     cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AudioOutputMethod "libao"
@@ -86,12 +115,26 @@ start_orca() {
         string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null \
         || fail "the accessibility bus did not start"
     [ ${#private_orca[@]} -gt 0 ] || fail "no process namespace for Orca"
-    run_in_background "${private_orca[@]}" env LANG=en_US.UTF-8 LANGUAGE=en orca --debug-file "$orca_log" \
-        >"$work/orca.out" 2>&1
+    orca_forget_request=$work/orca-forget
+    run_in_background "${private_orca[@]}" env LANG=en_US.UTF-8 LANGUAGE=en ORCA_FORGET_REQUEST="$orca_forget_request" \
+        orca --debug-file "$orca_log" >"$work/orca.out" 2>&1
     wait_until 15 heard_so_far_is "Screen reader on" && return 0
     grep -q "SPEECH OUTPUT: 'Screen reader on." "$orca_log" 2>/dev/null \
         && fail "Orca has no speech: speech-dispatcher did not take what it said: $(grep 'SPEECH:' "$orca_log" | tail -n 3) $(cat "$work/orca.out")"
     fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
+}
+
+# Orca 48 keeps what it has learnt of an object (its name, its relations,
+# whether it has gone) under the identity of the Python object standing for
+# it, for up to a minute; once a program has ended, the next program's
+# objects may take those identities and the stale facts with them: a
+# caption left out or another's, a window taken for gone. Between one
+# program and the next, the tests have Orca drop those facts, as its own
+# clearing each minute would, after the events it still has queued.
+forget_ended_program() {
+    : >"$orca_forget_request"
+    orca_has_forgotten() { [ ! -e "$orca_forget_request" ] && [ ! -e "$orca_forget_request.taken" ]; }
+    wait_until 5 orca_has_forgotten || fail "Orca did not forget the program that ended"
 }
 
 # Everything Orca has said, one utterance a line, from utterance $1 (0 is the first).

@@ -71,17 +71,7 @@ xdotool keyup Return
 expect_heard_since "$first" "Counting till 2000" "54132167 seconds till 2000"
 close_window "$main"
 expect_exit 5 0
-
-# Orca 48 now and then takes a new window's first focus for the program
-# that has just ended: it says the title alone, or twice, and then answers
-# nothing in the new window. Where it did, the test closes the program and
-# starts it again, up to three times (restart_after_orca_race).
-restart_after_orca_race() {
-    local try=$1
-    [ "$try" -lt 3 ] || fail "Orca said as the window appeared, three times: $(heard "$first")"
-    close_window "$main"
-    expect_exit 5 0
-}
+forget_ended_program
 
 # The program in German, as a German session has it: the title, the
 # headline's words and the captions reach Orca in German.
@@ -92,18 +82,11 @@ title=$(german fMain "Counting till 2000") && headline=$(german fMain "%1 second
     && today_caption=$(german fMain "Today:") && seconds_caption=$(german fMain "Seconds:") \
     || fail "the German translation is unfinished"
 [ "$title" != "Counting till 2000" ] || fail "the German title is the English one"
-german_headline=${headline//%1/54132167}
-for try in 1 2 3; do
-    first=$(heard_count)
-    start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
-    # xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
-    main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
-    wait_until 5 heard_enough_since "$first" frame count || true
-    [ "$(heard "$first" | head -n1)" = "$title" ] || fail "Orca said first: $(heard "$first")"
-    [ "$(heard "$first" | sed -n 2p)" = "$german_headline" ] && break
-    restart_after_orca_race "$try"
-done
-expect_heard_since "$first" "$title" "$german_headline"
+first=$(heard_count)
+start_frozen_program "1998-04-14 11:17:13" LC_ALL=de_DE.UTF-8 LANGUAGE=de
+# xdotool matches titles byte by byte: any letter beyond ASCII matches as ".*".
+main=$(wait_for_window "$(LC_ALL=C sed 's/[^ -~]\+/.*/g' <<<"$title")")
+expect_heard_since "$first" "$title" "${headline//%1/54132167}"
 # The date as the window shows it, in the German formats Qt writes.
 first=$(heard_count)
 press_in "$main" Tab
@@ -112,6 +95,7 @@ wait_until 5 heard_enough_since "$first" date || true
 expect_heard_for_key "$main" Tab "$seconds_caption 54132167"
 close_window "$main"
 expect_exit 5 0
+forget_ended_program
 
 # Ticking towards the target: the count as the window appears, then "where
 # am I" at two later seconds gives the figure of that second each time,
@@ -120,19 +104,15 @@ expect_exit 5 0
 # The clock runs at its real pace: the count leaves room for the five
 # seconds of scaled waits below before the last ten, also under the sanitizers.
 to_go=$(awk -v k="$time_scale" 'BEGIN { print int(15 + 5 * k + 0.5) }')
-for try in 1 2 3; do
-    first=$(heard_count)
-    log_lines=$(wc -l <"$orca_log")
-    started=$(date +%s.%N)
-    start_program "$(date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - to_go))" '+%Y-%m-%d %H:%M:%S')" \
-        LC_ALL=en_US.UTF-8 LANGUAGE=en
-    main=$(wait_for_window "Counting till 2000")
-    wait_until 5 heard_enough_since "$first" frame count || true
-    [ "$(heard "$first" | head -n1)" = "Counting till 2000" ] || fail "Orca said first: $(heard "$first")"
-    heard_at_appearance=$(heard "$first" | sed -n 2p)
-    [[ "$heard_at_appearance" =~ ^[0-9]+" seconds till 2000"$ ]] && break
-    restart_after_orca_race "$try"
-done
+first=$(heard_count)
+log_lines=$(wc -l <"$orca_log")
+started=$(date +%s.%N)
+start_program "$(date -d "@$(($(date -d '2000-01-01 00:00:00' +%s) - to_go))" '+%Y-%m-%d %H:%M:%S')" \
+    LC_ALL=en_US.UTF-8 LANGUAGE=en
+main=$(wait_for_window "Counting till 2000")
+wait_until 5 heard_enough_since "$first" frame count || true
+[ "$(heard "$first" | head -n1)" = "Counting till 2000" ] || fail "Orca said first: $(heard "$first")"
+heard_at_appearance=$(heard "$first" | sed -n 2p)
 count_heard_is_current "$heard_at_appearance" "$started"
 first=$((first + 2))
 figures=("$heard_at_appearance")
@@ -152,16 +132,12 @@ done
 sleep "$(scaled_seconds 1)"
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" date || true
-# (Orca 48 now and then leaves out the caption it said the first time.)
-[[ "$(heard "$first")" == *"12/31/99 11:59:"*" PM" ]] || fail "Orca said for the date: $(heard "$first")"
+[[ "$(heard "$first")" == "Today: 12/31/99 11:59:"*" PM" ]] || fail "Orca said for the date: $(heard "$first")"
 first=$((first + 1))
 wait_out_double_press
 press_in "$main" Tab
 wait_until 5 heard_enough_since "$first" answer || true
-# (Orca 48 now and then leaves out the caption here too, or says one it
-# kept from the program before: the figure is what is judged.)
-seconds_heard=$(heard "$first")
-count_heard_is_current "${seconds_heard##*: }" "$started" "" ""
+count_heard_is_current "$(heard "$first")" "$started" "Seconds: " ""
 figures+=("$(heard "$first")")
 first=$((first + 1))
 

@@ -18,8 +18,16 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/session.sh"
 # the sanitizers would count: the desktops here have no portal to ask.
 export QT_NO_XDG_DESKTOP_PORTAL=1
 
+# Files worth reading after a failure (a screen reader's log), copied to
+# the screenshots folder when a check fails.
+kept_on_failure=()
+
 fail() {
     echo "FAIL: $*" >&2
+    local file
+    for file in "${kept_on_failure[@]}"; do
+        [ -e "$file" ] && mkdir -p "$SCREENSHOTS" && cp "$file" "$SCREENSHOTS/" && echo "kept: $SCREENSHOTS/$(basename "$file")" >&2
+    done
     exit 1
 }
 

@@ -109,6 +109,7 @@ generate_locales() {
 # American English, and waits until it says, out loud, that it is on.
 start_orca() {
     orca_log=$work/orca.log
+    kept_on_failure+=("$orca_log")
     write_orca_settings
     generate_locales en_US de_DE
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \

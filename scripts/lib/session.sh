@@ -48,7 +48,13 @@ end_session() {
     # wait below, and the test, to its time limit.
     [ -z "${program_pid:-}" ] || kill -KILL "$program_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    rm -rf "$work"
+    # Only the groups' leaders are waited for: one of theirs may still write
+    # into the folder on its way out (a compositor saving its settings).
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        rm -rf "$work" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    rm -rf "$work" || true
 }
 
 # Starts "$@" in its own process group, so that whatever it starts in turn

@@ -69,6 +69,10 @@ REQUEST = os.environ["ORCA_FORGET_REQUEST"]
 def forget():
     if AXUtilities:
         AXUtilities.clear_all_cache_now(reason="the program before has ended")
+        # That clearing leaves out the captions and descriptions Orca 48
+        # has read, which it would keep for good.
+        for facts in ("DISPLAYED_LABEL", "DISPLAYED_DESCRIPTION", "SET_MEMBERS", "IS_LAYOUT_ONLY"):
+            getattr(AXUtilities, facts, {}).clear()
     os.remove(REQUEST + ".taken")
     return False
 
@@ -125,13 +129,13 @@ start_orca() {
     fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
 }
 
-# Orca 48 keeps what it has learnt of an object (its name, its relations,
-# whether it has gone) under the identity of the Python object standing for
-# it, for up to a minute; once a program has ended, the next program's
-# objects may take those identities and the stale facts with them: a
-# caption left out or another's, a window taken for gone. Between one
-# program and the next, the tests have Orca drop those facts, as its own
-# clearing each minute would, after the events it still has queued.
+# Orca 48 keeps what it has learnt of an object (its caption, relations,
+# whether it has gone) under the address of the object standing for it:
+# most for up to a minute, captions for good. Once a program has ended, the
+# next program's objects may take those addresses and the stale facts with
+# them: a caption left out or another's, a window taken for gone. Between
+# one program and the next, the tests have Orca drop those facts, after
+# the events it still has queued (docs/screen-readers.md).
 forget_ended_program() {
     : >"$orca_forget_request"
     orca_has_forgotten() { [ ! -e "$orca_forget_request" ] && [ ! -e "$orca_forget_request.taken" ]; }

@@ -52,27 +52,31 @@ write_orca_settings() {
 }
 JSON
     # Orca writes its log in large blocks; the tests read it as it goes.
-    # It forgets on request (forget_ended_program).
+    # It forgets the ended program on request (forget_ended_program).
     cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PYTHON'
+import importlib
 import os
 from gi.repository import GLib
 from orca import debug
-try:
-    from orca.ax_utilities import AXUtilities
-except ImportError:
-    AXUtilities = None  # Orca 43 keeps no such facts
 
 debug.debugFile.reconfigure(line_buffering=True)
 REQUEST = os.environ["ORCA_FORGET_REQUEST"]
+# Where Orca 48 files what it knows of each object, in dictionaries named
+# in capitals; Orca 43 has none of them.
+KEEPERS = [("ax_object", "AXObject"), ("ax_utilities", "AXUtilities"),
+           ("ax_utilities_relation", "AXUtilitiesRelation"), ("ax_utilities_event", "AXUtilitiesEvent"),
+           ("ax_text", "AXText"), ("ax_value", "AXValue"), ("ax_table", "AXTable"),
+           ("ax_document", "AXDocument"), ("generator", "Generator")]
 
 
 def forget():
-    if AXUtilities:
-        AXUtilities.clear_all_cache_now(reason="the program before has ended")
-        # That clearing leaves out the captions and descriptions Orca 48
-        # has read, which it would keep for good.
-        for facts in ("DISPLAYED_LABEL", "DISPLAYED_DESCRIPTION", "SET_MEMBERS", "IS_LAYOUT_ONLY"):
-            getattr(AXUtilities, facts, {}).clear()
+    for module, name in KEEPERS:
+        try:
+            keeper = getattr(importlib.import_module("orca." + module), name)
+        except (ImportError, AttributeError):
+            continue
+        for facts in [value for key, value in vars(keeper).items() if key.isupper() and isinstance(value, dict)]:
+            facts.clear()
     os.remove(REQUEST + ".taken")
     return False
 
@@ -129,13 +133,14 @@ start_orca() {
     fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
 }
 
-# Orca 48 keeps what it has learnt of an object (its caption, relations,
-# whether it has gone) under the address of the object standing for it:
-# most for up to a minute, captions for good. Once a program has ended, the
-# next program's objects may take those addresses and the stale facts with
-# them: a caption left out or another's, a window taken for gone. Between
-# one program and the next, the tests have Orca drop those facts, after
-# the events it still has queued (docs/screen-readers.md).
+# Orca 48 keeps what it has learnt of an object (its text, caption,
+# relations, whether it has gone) under the address of the object standing
+# for it: texts for two seconds, most for a minute, captions for good. Once
+# a program has ended, the next program's objects may take those addresses
+# and the stale facts with them: a caption left out or another's, a window
+# taken for gone. Between one program and the next, the tests have Orca
+# drop those facts, after the events it still has queued
+# (docs/screen-readers.md).
 forget_ended_program() {
     : >"$orca_forget_request"
     orca_has_forgotten() { [ ! -e "$orca_forget_request" ] && [ ! -e "$orca_forget_request.taken" ]; }

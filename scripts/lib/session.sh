@@ -41,6 +41,7 @@ begin_session() {
 # Runs on exit: a trap that cannot change the script's exit status.
 end_session() {
     local group
+    release_x_server_starts
     while read -r group; do
         kill -TERM -- "-$group" 2>/dev/null || true
     done <"$work/process-groups"
@@ -75,14 +76,33 @@ wait_until() {
     "$@"
 }
 
+# X servers take their display numbers through lock files in /tmp, and one
+# that finds another's lock file not yet written takes it for stale and
+# removes it: two X servers starting at one moment may both take a number,
+# and the keymap file compiled under it, and one of them fails ("Failed to
+# compile keymap"). The tests start their X servers one at a time: from
+# hold_x_server_starts until the server has its number
+# (release_x_server_starts). Whatever holds the lock too long is not waited
+# for beyond a minute.
+hold_x_server_starts() {
+    [ -n "${x_server_starts:-}" ] || exec {x_server_starts}>>"/tmp/orlavo-x-server-starts-$(id -u).lock"
+    flock -w "$(scaled_seconds 60)" "$x_server_starts" || true
+}
+
+release_x_server_starts() {
+    [ -z "${x_server_starts:-}" ] || flock -u "$x_server_starts"
+}
+
 # Starts Xvfb (800 x 600, or the size "$1" as WIDTHxHEIGHT) on a free
 # display number and exports DISPLAY.
 start_xvfb() {
     local file
     file=$(mktemp "$work/display.XXXXXX")
+    hold_x_server_starts
     run_in_background Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp 3>"$file" >/dev/null 2>"$file.err"
     # A busy machine can take many seconds; an Xvfb that ended says why.
     wait_until 20 named_or_ended "$file" "$(tail -n1 "$work/process-groups")"
+    release_x_server_starts
     test -s "$file" || { echo "Xvfb did not start: $(tail -n 5 "$file.err")" >&2; return 1; }
     DISPLAY=":$(head -n1 "$file")"
     export DISPLAY

@@ -122,10 +122,12 @@ start_wayland_compositor() {
     local attempt
     for attempt in 1 2 3; do
         export WAYLAND_DISPLAY=orlavo-wayland-$attempt
+        hold_x_server_starts
         run_in_background dbus-run-session -- mutter --wayland --headless --virtual-monitor 800x600 \
             --wayland-display="$WAYLAND_DISPLAY" >/dev/null 2>"$work/desktop.err"
         # mutter names the X display it gives Xwayland, and writes its cookie.
         wait_until 10 xwayland_named_or_ended "$(tail -n1 "$work/process-groups")" || true
+        release_x_server_starts
         grep -q 'Using public X11 display' "$work/desktop.err" || continue
         DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$work/desktop.err" | grep -o ':[0-9]*$')
         XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -n1)

@@ -70,6 +70,7 @@ chmod +x "$work/announce"
 width=$(awk -v s="$scale" 'BEGIN { print int(1600 / s) }')
 height=$(awk -v s="$scale" 'BEGIN { print int(1200 / s) }')
 export WAYLAND_DISPLAY=orlavo-kwin
+hold_x_server_starts
 run_in_background env -u QT_QPA_PLATFORM -u QT_PLUGIN_PATH XDG_CONFIG_HOME="$work/config" \
     XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" dbus-run-session -- "$work/kwin_wayland" \
     --x11-display "$host" --xwayland --socket "$WAYLAND_DISPLAY" --width "$width" --height "$height" \
@@ -81,6 +82,7 @@ xwayland_announced_or_kwin_ended() {
     test -s "$work/xwayland-display" || ! kill -0 "$kwin_group" 2>/dev/null
 }
 wait_until 40 xwayland_announced_or_kwin_ended || true
+release_x_server_starts
 test -s "$work/xwayland-display" || fail "KWin did not start XWayland ($(kill -0 "$kwin_group" 2>/dev/null \
     && echo "still running after $(scaled_seconds 40) s" || echo ended)): $(cat "$work/desktop.err")"
 DISPLAY=$(cat "$work/xwayland-display")

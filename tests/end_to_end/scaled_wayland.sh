@@ -30,10 +30,12 @@ panel-position=none
 locking=false
 INI
 export WAYLAND_DISPLAY=orlavo-weston
+hold_x_server_starts
 run_in_background weston --backend=x11-backend.so --width=800 --height=600 --scale=2 --use-pixman --xwayland \
     --config="$work/weston.ini" --socket="$WAYLAND_DISPLAY" --log="$work/desktop.err" </dev/null >/dev/null 2>&1
 xserver_named() { grep -q 'xserver listening on display' "$work/desktop.err" 2>/dev/null; }
 wait_until 10 xserver_named || fail "weston did not start XWayland: $(cat "$work/desktop.err")"
+release_x_server_starts
 DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$work/desktop.err" | grep -o ':[0-9]*$')
 export DISPLAY
 

@@ -5,6 +5,7 @@
 #include "accessibility_bus_guard.h"
 #include "display_guard.h"
 #include "fmain.h"
+#include "fonts.h"
 #include "platform_choice.h"
 #include "program_end.h"
 #include "program_identity.h"
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
     }
     KeepLauncherActivationToken();
     const BridgeKeptOff bridgeKeptOff = GuardAccessibilityBus(platform.xAccessibilityBus);
+    // The window's fonts are looked for while Qt starts.
+    StartLookingForComicFamilies();
 
     std::optional<QApplication> application;
     {

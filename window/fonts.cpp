@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
+#include <future>
 
 using namespace Qt::StringLiterals;
 
@@ -34,18 +35,39 @@ bool IsInstalled(const QString &family)
     return installed;
 }
 
+QStringList InstalledComicFamilies()
+{
+    QStringList families;
+    for (const QString &family : {u"Comic Sans MS"_s, u"Comic Neue"_s}) {
+        if (IsInstalled(family))
+            families << family;
+    }
+    return families;
+}
+
+// The first question of a process has fontconfig read its configuration
+// and font caches, some 3 ms with the Noto fonts, which a thread started
+// before QApplication takes while Qt connects to the display. fontconfig is
+// thread-safe; the list comes back through the future, which synchronises.
+std::future<QStringList> &ComicFamiliesLookup()
+{
+    static std::future<QStringList> lookup;
+    return lookup;
+}
+
 } // namespace
+
+void StartLookingForComicFamilies()
+{
+    ComicFamiliesLookup() = std::async(std::launch::async, InstalledComicFamilies);
+}
 
 QStringList ComicFamilies()
 {
     // The fonts do not change while the program runs.
     static const QStringList installed = [] {
-        QStringList families;
-        for (const QString &family : {u"Comic Sans MS"_s, u"Comic Neue"_s}) {
-            if (IsInstalled(family))
-                families << family;
-        }
-        return families;
+        std::future<QStringList> &lookup = ComicFamiliesLookup();
+        return lookup.valid() ? lookup.get() : InstalledComicFamilies();
     }();
     return installed;
 }

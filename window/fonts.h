@@ -7,6 +7,11 @@
 #include <QFont>
 #include <QStringList>
 
+// Has ComicFamilies() asked on a thread of its own from now on. Called on
+// the GUI thread once the environment is settled, before ComicFamilies():
+// fontconfig reads the environment as it starts.
+void StartLookingForComicFamilies();
+
 // Of Comic Sans MS and Comic Neue, which looks much the same, those that are
 // installed, in that order.
 QStringList ComicFamilies();

@@ -8,13 +8,13 @@
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include "session_bus.h"
 #include "socket_connect.h"
 
 #include <algorithm>
 #include <dbus/dbus.h>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -187,23 +187,6 @@ Message LauncherCall(const char *interface, const char *method)
     return call;
 }
 
-// The session bus's address as libdbus finds it, short of starting a bus of
-// its own (which Qt would do, to find no accessibility launcher on it).
-QByteArray SessionBusAddress()
-{
-    if (const QByteArray named = qgetenv("DBUS_SESSION_BUS_ADDRESS"); !named.isEmpty())
-        return named;
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    const QByteArray path = runtime + "/bus";
-    struct stat socket {};
-    if (runtime.isEmpty() || stat(path.constData(), &socket) != 0 || !S_ISSOCK(socket.st_mode))
-        return {};
-    char *escaped = dbus_address_escape_value(path.constData());
-    const QByteArray address = "unix:path=" + QByteArray(escaped);
-    dbus_free(escaped);
-    return address;
-}
-
 BusAnswer AskBusUntil(const QByteArray &address, Clock::time_point deadline)
 {
     const OpenedBus bus = OpenBus(address, deadline);
@@ -267,8 +250,6 @@ SessionAnswers AskSessionBus(Clock::time_point deadline, std::chrono::millisecon
 
 // Qt's bridge connects to the accessibility bus this names before it asks
 // the session bus anything; an address where no bus can listen keeps it off.
-constexpr char NoBusAddress[] = "unix:path=/dev/null";
-
 BridgeKeptOff KeepBridgeOff(BridgeKeptOff why)
 {
     qputenv("AT_SPI_BUS_ADDRESS", NoBusAddress);

@@ -9,6 +9,7 @@
 #include "platform_choice.h"
 #include "program_end.h"
 #include "program_identity.h"
+#include "session_bus.h"
 #include "translators.h"
 #include "wayland_activation.h"
 #include "window_layout.h"
@@ -36,6 +37,7 @@ int main(int argc, char *argv[])
     }
     KeepLauncherActivationToken();
     const BridgeKeptOff bridgeKeptOff = GuardAccessibilityBus(platform.xAccessibilityBus);
+    SkipHopelessSessionBusLaunch();
     // The window's fonts are looked for while Qt starts.
     StartLookingForComicFamilies();
 

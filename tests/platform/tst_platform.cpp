@@ -5,6 +5,7 @@
 #include "accessibility_bus_guard.h"
 #include "display_guard.h"
 #include "platform_choice.h"
+#include "session_bus.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -266,6 +267,59 @@ private slots:
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
         QCOMPARE(GuardAccessibilityBus({}, ShortWait).why, BridgeKeptOff::Why::NotKeptOff);
         QVERIFY(!qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"));
+    }
+
+    // libdbus's launch of a session bus is skipped only where it could find
+    // none: no bus named, none at $XDG_RUNTIME_DIR/bus, no dbus-launch.
+    void hopelessSessionBusLaunch_data()
+    {
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<bool>("runtimeBus");
+        QTest::addColumn<bool>("installedLauncher");
+        QTest::addColumn<bool>("launcherOnPath");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("nothing to find") << false << false << false << false << true;
+        QTest::newRow("a bus named") << true << false << false << false << false;
+        QTest::newRow("the runtime folder's bus") << false << true << false << false << false;
+        QTest::newRow("dbus-launch installed") << false << false << true << false << false;
+        QTest::newRow("dbus-launch on the PATH") << false << false << false << true << false;
+    }
+
+    void hopelessSessionBusLaunch()
+    {
+        QFETCH(bool, named);
+        QFETCH(bool, runtimeBus);
+        QFETCH(bool, installedLauncher);
+        QFETCH(bool, launcherOnPath);
+        QFETCH(bool, skipped);
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const SilentBus bus; // a socket at <its folder>/bus
+        const QTemporaryDir installed, onPath;
+        const auto launcherIn = [](const QTemporaryDir &folder) {
+            QFile launcher(folder.filePath(u"dbus-launch"_s));
+            QVERIFY(launcher.open(QIODevice::WriteOnly));
+            QVERIFY(launcher.setPermissions(QFile::ReadOwner | QFile::ExeOwner));
+        };
+        if (installedLauncher)
+            launcherIn(installed);
+        if (launcherOnPath)
+            launcherIn(onPath);
+        qputenv("PATH", QFile::encodeName(onPath.path()));
+        const QByteArray busFolder = bus.Address().mid(qstrlen("unix:path="));
+        qputenv("XDG_RUNTIME_DIR",
+                runtimeBus ? busFolder.left(busFolder.lastIndexOf('/')) : QByteArray("/nonexistent"));
+        if (named)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+        else
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+
+        SkipHopelessSessionBusLaunch(installed.filePath(u"dbus-launch"_s));
+        const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("PATH", path);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        QCOMPARE(address, skipped ? QByteArray(NoBusAddress) : named ? "unix:path=/run/user/1000/bus" : "");
     }
 };
 

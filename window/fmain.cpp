@@ -9,6 +9,7 @@
 #include "fitted_label.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "program_identity.h"
 #include "window_accessibility.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ fMain::fMain(Countdown::Clock clock, SecondAlarm::Aim aim, SettingsSource settin
     // and takes the program's every size, for task bars, docks and window
     // switchers, once it has shown its first picture: as the window is made,
     // Qt converts and sends its icon twice, which for every size would hold
-    // the window back by 3 ms.
+    // the window back by 3 ms (SetProgramIdentity()).
     setWindowIcon(ClockFaceIcon(TitleBarClockFaceSizes));
     setFont(ComicFont(8.25));
     UseButtonFace();
@@ -270,11 +271,17 @@ void fMain::paintEvent(QPaintEvent *)
     for (const FittedLabel *label : std::as_const(m_fittedLabels))
         label->DrawOverhang(painter);
     // After this paint's pixels have gone out.
-    if (!m_carriesEveryIconSize) {
-        m_carriesEveryIconSize = true;
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(QApplication::windowIcon()); }, Qt::QueuedConnection);
-    }
+    if (!m_carriesEveryIconSize)
+        QMetaObject::invokeMethod(this, &fMain::TakeEveryIconSize, Qt::QueuedConnection);
+}
+
+void fMain::TakeEveryIconSize()
+{
+    if (m_carriesEveryIconSize)
+        return;
+    m_carriesEveryIconSize = true;
+    CarryEveryIconSize();
+    setWindowIcon(QApplication::windowIcon());
 }
 
 void fMain::Form_Load()

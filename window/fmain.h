@@ -88,6 +88,8 @@ private:
     void UseButtonFace();
     void UsePointersForScreen();
     void PaintChangesNow();
+    // The program's and the window's icon at every size, once.
+    void TakeEveryIconSize();
 
     Countdown::Clock m_clock;
     SettingsSource m_settings;

@@ -17,6 +17,7 @@
 
 void fMain::cmdAbout_Click()
 {
+    TakeEveryIconSize();
     const std::unique_ptr<QMessageBox> about(CreateAboutMessage(this));
     about->exec();
     RefreshCountdown();
@@ -33,6 +34,7 @@ void fMain::AnnounceArrival()
     // while this window still has it.
     const QByteArray activationToken = ActivationTokenFrom(this);
     hide();
+    TakeEveryIconSize();
     const std::unique_ptr<QMessageBox> arrival(CreateArrivalMessage());
     // Where stay-on-top does not hold (Wayland), the message asks for the eye.
     arrival->show();
@@ -47,6 +49,7 @@ void fMain::ReportUnreadableMoment(const QString &text, const QString &localeNam
 {
     qCritical("%s", qUtf8Printable(UnreadableMomentText(text, localeName)));
     hide();
+    TakeEveryIconSize();
     const std::unique_ptr<QMessageBox> message(CreateUnreadableMomentMessage(text, localeName));
     message->exec();
     EndProgram(State::Unreadable);

@@ -18,5 +18,10 @@ void SetProgramIdentity()
     QApplication::setApplicationName(u"Orlavo Counter"_s);
     QApplication::setApplicationVersion(QString::fromLatin1(OrlavoVersion));
     QApplication::setDesktopFileName(QString::fromLatin1(OrlavoAppId));
+    QApplication::setWindowIcon(ClockFaceIcon(TitleBarClockFaceSizes));
+}
+
+void CarryEveryIconSize()
+{
     QApplication::setWindowIcon(ClockFaceIcon());
 }

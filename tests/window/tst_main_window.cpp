@@ -53,6 +53,10 @@ QWidget *Child(const fMain &window, const QString &name, int label1Index)
     return window.findChild<QWidget *>(name);
 }
 
+// Every size a title bar, task bar or dock of a scaled screen asks for.
+const QList<QSize> EveryIconSize{QSize(16, 16), QSize(32, 32),   QSize(48, 48),
+                                 QSize(64, 64), QSize(128, 128), QSize(256, 256)};
+
 // Stands for a screen reader's bridge to the program: an application-wide
 // filter that is offered every key press from the window system before any
 // widget, and keeps those it wants.
@@ -285,11 +289,15 @@ private slots:
         QCOMPARE(QApplication::applicationName(), u"Orlavo Counter"_s);
         QCOMPARE(QApplication::applicationVersion(), u"9999.9999.9999"_s);
         QCOMPARE(QApplication::desktopFileName(), u"example.pellmoor.OrlavoCounter"_s);
-        const QIcon icon = QApplication::windowIcon();
-        // Every size a title bar or dock of a scaled screen asks for.
-        QCOMPARE(icon.availableSizes(),
-                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
-                               QSize(256, 256)}));
+        // The sizes a title bar draws, until the window has shown its first picture.
+        QCOMPARE(QApplication::windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        fMain window;
+        QCOMPARE(window.windowIcon().availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Then every size a title bar or dock of a scaled screen asks for.
+        QTRY_COMPARE(QApplication::windowIcon().availableSizes(), EveryIconSize);
+        QCOMPARE(window.windowIcon().availableSizes(), EveryIconSize);
     }
 
     void escapeDoesNotClose()

@@ -8,6 +8,7 @@
 #include "locale_settings.h"
 #include "message_box_driver.h"
 #include "messages.h"
+#include "program_identity.h"
 #include "second_alarm.h"
 
 #include <QLabel>
@@ -209,6 +210,19 @@ private slots:
         QVERIFY(window.HasEnded());
         QCOMPARE(window.ExitCode(), 0);
         QVERIFY(!window.Timer1->isActive());
+    }
+
+    void messageBeforeTheWindowCarriesEveryIconSize()
+    {
+        SetProgramIdentity();
+        fMain window(FixedClock(QDateTime({2000, 1, 1}, {0, 0})), English());
+        QList<QSize> sizes;
+        const auto seen = WhenMessageBoxOpens([&](QMessageBox *box) { sizes = box->windowIcon().availableSizes(); });
+        window.Form_Load();
+        QVERIFY(*seen);
+        QCOMPARE(sizes,
+                 (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(48, 48), QSize(64, 64), QSize(128, 128),
+                               QSize(256, 256)}));
     }
 
     void arrivalOnATickLeavesTheTimerStopped()

@@ -256,20 +256,35 @@ BridgeKeptOff KeepBridgeOff(BridgeKeptOff why)
     return why;
 }
 
-// The verdict on the accessibility bus at `address`: kept off, or not.
-std::optional<BridgeKeptOff> CheckBus(const QByteArray &address, std::chrono::milliseconds wait)
+// The verdict on the accessibility bus at `address`: kept off, or not, and
+// then whether it answers.
+struct BusVerdict {
+    std::optional<BridgeKeptOff> keptOff;
+    bool answers = false;
+};
+
+BusVerdict CheckBus(const QByteArray &address, std::chrono::milliseconds wait)
 {
     using Why = BridgeKeptOff::Why;
     switch (AskBus(address, wait)) {
     case BusAnswer::Silent:
-        return KeepBridgeOff({Why::Silent, BridgeKeptOff::Silent::Bus, address});
+        return {KeepBridgeOff({Why::Silent, BridgeKeptOff::Silent::Bus, address})};
     case BusAnswer::NotUnixSocket:
-        return KeepBridgeOff({Why::NotUnixSocket, BridgeKeptOff::Silent::Bus, address});
+        return {KeepBridgeOff({Why::NotUnixSocket, BridgeKeptOff::Silent::Bus, address})};
     case BusAnswer::Answers:
+        return {std::nullopt, true};
     case BusAnswer::Unreachable:
         break;
     }
-    return std::nullopt;
+    return {};
+}
+
+// Not kept off; the bridge comes where the bus answers.
+BridgeKeptOff BridgeOn(bool comes)
+{
+    BridgeKeptOff on;
+    on.bridgeComing = comes;
+    return on;
 }
 
 #endif
@@ -291,9 +306,12 @@ BridgeKeptOff GuardAccessibilityBus(const QByteArray &addressFromX, std::chrono:
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     using Why = BridgeKeptOff::Why;
-    // A bus named outright comes first and alone.
-    if (const QByteArray named = qgetenv("AT_SPI_BUS_ADDRESS"); !named.isEmpty())
-        return CheckBus(named, wait).value_or(BridgeKeptOff{});
+    // A bus named outright comes first and alone, and Qt connects to it
+    // whether a screen reader is on or not.
+    if (const QByteArray named = qgetenv("AT_SPI_BUS_ADDRESS"); !named.isEmpty()) {
+        const BusVerdict verdict = CheckBus(named, wait);
+        return verdict.keptOff.value_or(BridgeOn(verdict.answers));
+    }
     const SessionAnswers answers = AskSessionBus(Clock::now() + wait, wait);
     switch (answers.silent) {
     case SessionAnswers::Silent::SessionBus:
@@ -306,16 +324,21 @@ BridgeKeptOff GuardAccessibilityBus(const QByteArray &addressFromX, std::chrono:
     case SessionAnswers::Silent::None:
         break;
     }
-    // On X, too, where X says the bus is, whether a screen reader is on or not.
+    // On X, too, where X says the bus is, whether a screen reader is on or
+    // not. The session bus names an accessibility bus only where one is.
     if (!addressFromX.isEmpty()) {
-        if (const auto keptOff = CheckBus(addressFromX, wait))
-            return *keptOff;
-        if (answers.address.isEmpty() || answers.address == addressFromX)
+        const BusVerdict verdict = CheckBus(addressFromX, wait);
+        if (verdict.keptOff)
+            return *verdict.keptOff;
+        if (answers.address.isEmpty())
             return {};
+        if (answers.address == addressFromX)
+            return BridgeOn(verdict.answers);
     }
     if (answers.address.isEmpty())
         return {};
-    return CheckBus(answers.address, wait).value_or(BridgeKeptOff{});
+    const BusVerdict verdict = CheckBus(answers.address, wait);
+    return verdict.keptOff.value_or(BridgeOn(verdict.answers));
 #else
     Q_UNUSED(addressFromX);
     Q_UNUSED(wait);

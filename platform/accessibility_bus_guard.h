@@ -35,6 +35,9 @@ struct BridgeKeptOff {
         = Why::NotKeptOff;
     enum class Silent { Bus, SessionBus, Launcher } silent = Silent::Bus;
     QByteArray address; // the accessibility bus's, for Bus and NotUnixSocket
+    // Not kept off, and Qt's bridge is to connect: a screen reader is on,
+    // or the bus is named outright, and the bus answers.
+    bool bridgeComing = false;
 };
 
 // Asks the buses, each for `wait` at most, and where one is silent or

@@ -9,6 +9,7 @@
 #include "platform_choice.h"
 #include "program_end.h"
 #include "program_identity.h"
+#include "screen_reader_bridge.h"
 #include "session_bus.h"
 #include "translators.h"
 #include "wayland_activation.h"
@@ -67,6 +68,8 @@ int main(int argc, char *argv[])
     }
 
     fMain window;
+    if (bridgeKeptOff.bridgeComing)
+        AwaitScreenReaderBridge(AccessibilityBusWait);
     window.Form_Load();
     // Started after the target, the program has already said so and ended.
     if (window.HasEnded())

@@ -5,7 +5,11 @@
 #include "accessibility_bus_guard.h"
 #include "display_guard.h"
 #include "platform_choice.h"
+#include "screen_reader_bridge.h"
 #include "session_bus.h"
+
+#include <QAccessible>
+#include <QTimer>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -259,6 +263,30 @@ private slots:
         QVERIFY(!line.contains(u'\n'));
         QCOMPARE(AskBus(qgetenv("AT_SPI_BUS_ADDRESS"), ShortWait), BusAnswer::Unreachable);
         qunsetenv("AT_SPI_BUS_ADDRESS");
+    }
+
+    // The first window waits for Qt's bridge to the screen reader until it
+    // is active, and no longer than the limit where it never is.
+    void screenReaderBridgeAwaited_data()
+    {
+        QTest::addColumn<int>("activeAfterMs"); // -1: never
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("active at once") << 0 << 5000;
+        QTest::newRow("active later") << 200 << 5000;
+        QTest::newRow("never active") << -1 << 300;
+    }
+    void screenReaderBridgeAwaited()
+    {
+        QFETCH(int, activeAfterMs);
+        QFETCH(int, limitMs);
+        if (activeAfterMs >= 0)
+            QTimer::singleShot(activeAfterMs, [] { QAccessible::setActive(true); });
+        QElapsedTimer took;
+        took.start();
+        AwaitScreenReaderBridge(std::chrono::milliseconds(limitMs));
+        const qint64 waitedMs = activeAfterMs >= 0 ? activeAfterMs : limitMs;
+        QVERIFY2(took.elapsed() >= waitedMs && took.elapsed() < waitedMs + WaitSlackMs,
+                 qPrintable(QString::number(took.elapsed())));
     }
 
     void noBusNothingToSay()

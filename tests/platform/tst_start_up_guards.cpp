@@ -85,7 +85,8 @@ QByteArray Greeting(uint8_t announced, uint8_t sent, uint8_t depths = 0, uint16_
 }
 
 // A session bus of the test's own, on which it owns org.a11y.Bus and answers
-// Properties.GetAll with `reply`'s signature.
+// Properties.GetAll with `reply`'s signature, a screen reader on where that
+// is a{sv}; GetAddress names the same bus as the accessibility bus.
 class FakeLauncher {
 public:
     explicit FakeLauncher(QByteArray signature) : m_signature(std::move(signature))
@@ -127,6 +128,14 @@ private:
     static DBusHandlerResult Answer(DBusConnection *bus, DBusMessage *call, void *data)
     {
         auto *self = static_cast<FakeLauncher *>(data);
+        if (dbus_message_is_method_call(call, "org.a11y.Bus", "GetAddress")) {
+            DBusMessage *reply = dbus_message_new_method_return(call);
+            const char *address = self->m_address.constData();
+            dbus_message_append_args(reply, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID);
+            dbus_connection_send(bus, reply, nullptr);
+            dbus_message_unref(reply);
+            return DBUS_HANDLER_RESULT_HANDLED;
+        }
         if (!dbus_message_is_method_call(call, DBUS_INTERFACE_PROPERTIES, "GetAll"))
             return DBUS_HANDLER_RESULT_NOT_YET_HANDLED;
         ++self->m_asked;
@@ -361,9 +370,40 @@ private slots:
         if (launcher.Address().isEmpty())
             QSKIP("no dbus-daemon of the test's own");
         qputenv("DBUS_SESSION_BUS_ADDRESS", launcher.Address());
-        QCOMPARE(GuardAccessibilityBus({}, ShortWait).why, BridgeKeptOff::Why::NotKeptOff);
+        const BridgeKeptOff verdict = GuardAccessibilityBus({}, ShortWait);
+        QCOMPARE(verdict.why, BridgeKeptOff::Why::NotKeptOff);
+        QVERIFY(!verdict.bridgeComing);
         QCOMPARE(launcher.Asked(), 1);
         QVERIFY(!qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"));
+    }
+
+    // Qt's bridge is to connect where a screen reader is on, or where a bus
+    // is named outright, and that bus answers; the first window then waits
+    // for it. Where X alone names a bus, no screen reader need be on.
+    void bridgeComing_data()
+    {
+        QTest::addColumn<QByteArray>("where"); // of the answering bus's address
+        QTest::addColumn<bool>("comes");
+        QTest::newRow("a screen reader on") << "session"_ba << true;
+        QTest::newRow("named outright") << "AT_SPI_BUS_ADDRESS"_ba << true;
+        QTest::newRow("X's, the session bus's too") << "X and session"_ba << true;
+        QTest::newRow("X's alone") << "X"_ba << false;
+    }
+    void bridgeComing()
+    {
+        QFETCH(QByteArray, where);
+        QFETCH(bool, comes);
+        const FakeLauncher launcher("a{sv}");
+        if (launcher.Address().isEmpty())
+            QSKIP("no dbus-daemon of the test's own");
+        if (where.contains("session"))
+            qputenv("DBUS_SESSION_BUS_ADDRESS", launcher.Address());
+        if (where == "AT_SPI_BUS_ADDRESS")
+            qputenv("AT_SPI_BUS_ADDRESS", launcher.Address());
+        const BridgeKeptOff verdict
+            = GuardAccessibilityBus(where.startsWith("X") ? launcher.Address() : QByteArray(), ShortWait);
+        QCOMPARE(verdict.why, BridgeKeptOff::Why::NotKeptOff);
+        QCOMPARE(verdict.bridgeComing, comes);
     }
 
     // Qt's threads write messages while the guard holds them back: none is lost.

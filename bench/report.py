@@ -53,7 +53,7 @@ print("| measure | orlavo-counter | bare Qt window | xclock | ÷ bare | ÷ xcloc
 print("|---|---|---|---|---|---|")
 row(f"start-up to its first complete picture, ms (best of {runs}, after a warm-up)", pictured)
 row(f"start-up to its first complete picture, ms (median of {runs}, after a warm-up)", pictured_median)
-row(f"start-up to its window mapped, ms (best of {runs}, after a warm-up; no goal)", mapped)
+row(f"start-up to its window mapped, ms (best of {runs}, after a warm-up)", mapped)
 row("resident memory after 5 s, MB", rss)
 row(f"CPU over {seconds:.0f} s, ms", cpu)
 row("wakeups a second, all threads", wake, "{:.2f}")
@@ -79,9 +79,11 @@ lags = lambda program: f"{lag(program, 'median_ms'):.1f} / {lag(program, 'max_ms
 orlavo_ticks = ticks["orlavo"]
 goals = [
     (f"start-up to its first complete picture {pictured['orlavo']:.1f} ms, "
-     f"goal at most 1.05 × bare ({1.05 * pictured['bare']:.1f} ms)",
-     pictured["orlavo"] <= 1.05 * pictured["bare"],
-     f"; window mapped at {mapped['orlavo']:.1f} ms, bare's at {mapped['bare']:.1f} ms, no goal"),
+     f"goal at most 0.95 × bare ({0.95 * pictured['bare']:.1f} ms)",
+     pictured["orlavo"] <= 0.95 * pictured["bare"], ""),
+    (f"start-up to its window mapped {mapped['orlavo']:.1f} ms, "
+     f"goal at most 1.30 × bare ({1.30 * mapped['bare']:.1f} ms)",
+     mapped["orlavo"] <= 1.30 * mapped["bare"], ""),
     (f"resident memory {rss['orlavo']:.1f} MB, goal at most 1.15 × bare ({1.15 * rss['bare']:.1f} MB)",
      rss["orlavo"] <= 1.15 * rss["bare"], ""),
     (f"wakeups {wake['orlavo']:.2f} a second, goal at most 1.05", wake["orlavo"] <= 1.05, ""),
@@ -96,7 +98,7 @@ goals = [
 for run, label in calendar_runs:
     ours, bare = pictured[f"orlavo_{run}"], pictured[f"bare_{run}"]
     goals.append((f"{label}: start-up to its first complete picture {ours:.1f} ms, "
-                  f"goal at most 1.05 × bare ({1.05 * bare:.1f} ms)", ours <= 1.05 * bare, ""))
+                  f"goal at most 0.95 × bare ({0.95 * bare:.1f} ms)", ours <= 0.95 * bare, ""))
 print()
 for measured, met, beside in goals:
     print(f"- {measured}: {'met' if met else 'missed'}{beside}")

@@ -58,6 +58,21 @@ private:
     QByteArray m_address;
 };
 
+// Whether QAccessible::setActive tells the activation observers, as Qt 6.4
+// and 6.8 do without any platform; later Qts pass it to the platform's
+// accessibility, which a test without a display has none of.
+bool ActivationCanBeFeigned()
+{
+    struct Observer : QAccessible::ActivationObserver {
+        bool told = false;
+        void accessibilityActiveChanged(bool) override { told = true; }
+    } observer;
+    QAccessible::installActivationObserver(&observer);
+    QAccessible::setActive(true);
+    QAccessible::removeActivationObserver(&observer);
+    return observer.told;
+}
+
 constexpr std::chrono::milliseconds ShortWait{100};
 // However busy the machine, a bounded wait ends well within this much more.
 constexpr qint64 WaitSlackMs = 2000;
@@ -279,8 +294,11 @@ private slots:
     {
         QFETCH(int, activeAfterMs);
         QFETCH(int, limitMs);
-        if (activeAfterMs >= 0)
+        if (activeAfterMs >= 0) {
+            if (!ActivationCanBeFeigned())
+                QSKIP("this Qt tells of activation only from a platform's own accessibility");
             QTimer::singleShot(activeAfterMs, [] { QAccessible::setActive(true); });
+        }
         QElapsedTimer took;
         took.start();
         AwaitScreenReaderBridge(std::chrono::milliseconds(limitMs));

@@ -61,8 +61,8 @@ from orca import debug
 
 debug.debugFile.reconfigure(line_buffering=True)
 REQUEST = os.environ["ORCA_FORGET_REQUEST"]
-# Where Orca 48 files what it knows of each object, in dictionaries named
-# in capitals; Orca 43 has none of them.
+# Orca 48's stores of what it knows of each object, dictionaries named in
+# capitals; Orca 43 has none.
 KEEPERS = [("ax_object", "AXObject"), ("ax_utilities", "AXUtilities"),
            ("ax_utilities_relation", "AXUtilitiesRelation"), ("ax_utilities_event", "AXUtilitiesEvent"),
            ("ax_text", "AXText"), ("ax_value", "AXValue"), ("ax_table", "AXTable"),
@@ -133,14 +133,9 @@ start_orca() {
     fail "Orca did not start: $(heard) $(cat "$work/orca.out")"
 }
 
-# Orca 48 keeps what it has learnt of an object (its text, caption,
-# relations, whether it has gone) under the address of the object standing
-# for it: texts for two seconds, most for a minute, captions for good. Once
-# a program has ended, the next program's objects may take those addresses
-# and the stale facts with them: a caption left out or another's, a window
-# taken for gone. Between one program and the next, the tests have Orca
-# drop those facts, after the events it still has queued
-# (docs/screen-readers.md).
+# Between one program and the next, Orca 48 drops what it knows of the
+# ended one's objects, which the next one's could inherit, once the events
+# it still has queued are done (docs/screen-readers.md).
 forget_ended_program() {
     : >"$orca_forget_request"
     orca_has_forgotten() { [ ! -e "$orca_forget_request" ] && [ ! -e "$orca_forget_request.taken" ]; }
